@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/Program.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

@@ -1,8 +1,8 @@
 #include "app/LoadingSpinner.h"
 
-#include "app/Program.h"
-#include "catalogue/MovieList.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

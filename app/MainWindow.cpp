@@ -4,12 +4,12 @@
 #include "app/LoadingSpinner.h"
 #include "app/MainWindowEvents.h"
 #include "app/PlayerWindow.h"
-#include "app/Program.h"
 #include "catalogue/CategoryClick.h"
 #include "catalogue/CategoryTable.h"
-#include "catalogue/MovieList.h"
 #include "details/DetailsWindow.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
+#include "program/Program.h"
 
 namespace cinevora {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/MainWindowEvents.h"
 
 #include "app/LoadingSpinner.h"
-#include "app/Program.h"
 #include "app/UpdateCheck.h"
-#include "catalogue/MovieList.h"
 #include "platform/skin/SkinLibrary.h"
+#include "program/MovieList.h"
+#include "program/Program.h"
 #include "resources/Resources.h"
 
 namespace cinevora {

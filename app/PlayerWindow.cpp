@@ -1,8 +1,8 @@
 #include "app/PlayerWindow.h"
 
 #include "app/Controls.h"
-#include "app/Program.h"
 #include "platform/codepage/Codepage.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Program.h"
 #include "platform/drive/Drive.h"
 #include "platform/skin/SkinLibrary.h"
+#include "program/Program.h"
 #include "resources/Resources.h"
 
 namespace cinevora {

@@ -1,10 +1,10 @@
 #include "app/StartUp.h"
 
 #include "app/MainWindow.h"
-#include "app/Program.h"
 #include "app/SkinInstaller.h"
 #include "app/UpdateCheck.h"
 #include "platform/skin/SkinLibrary.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

@@ -1,7 +1,7 @@
 #include "app/UpdateCheck.h"
 
-#include "app/Program.h"
 #include "platform/codepage/Codepage.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

@@ -1,4 +1,5 @@
 // Cinevora: a desktop catalogue of one movie download site.
+#include "app/ConfiguredSiteAddresses.h"
 #include "app/Launch.h"
 
 int main(int argc, char** argv) {

@@ -32,13 +32,13 @@
 #include "CatalogueWindow.h"
 #include "DemoSite.h"
 #include "catalogue/CategoryTable.h"
-#include "catalogue/MovieList.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/drive/Drive.h"
 #include "platform/inet/CurlInternetService.h"
 #include "platform/skin/SkinLibrary.h"
 #include "platform/toolkit/QtText.h"
 #include "platform/toolkit/QtToolkit.h"
+#include "program/MovieList.h"
 #include "web/WebAccess.h"
 
 namespace cinevora {

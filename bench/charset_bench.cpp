@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
+#include "automation/ConvertCharset.h"
+#include "automation/RegexObject.h"
 #include "platform/codepage/Codepage.h"
-#include "text/RegexObject.h"
-#include "web/ConvertCharset.h"
 
 namespace cinevora {
 namespace {

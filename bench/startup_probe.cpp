@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/ConfiguredSiteAddresses.h"
 #include "app/Launch.h"
 
 int main(int argc, char** argv) {

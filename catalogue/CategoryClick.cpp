@@ -1,8 +1,8 @@
 #include "catalogue/CategoryClick.h"
 
 #include "catalogue/CategoryScraper.h"
-#include "catalogue/MovieList.h"
 #include "platform/skin/SkinLibrary.h"
+#include "program/MovieList.h"
 
 namespace cinevora {
 

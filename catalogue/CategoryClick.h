@@ -1,8 +1,8 @@
 #pragma once
 // The click of one of MainWindow's five category buttons.
 
-#include "app/Program.h"
 #include "catalogue/CategoryTable.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

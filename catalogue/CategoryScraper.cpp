@@ -4,8 +4,8 @@
 #include <mutex>
 #include <vector>
 
-#include "catalogue/MovieList.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 #include "text/ExtractBetweenAll.h"
 #include "web/WebAccess.h"
 

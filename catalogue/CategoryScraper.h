@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "app/Program.h"
 #include "catalogue/CategoryTable.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

@@ -74,5 +74,4 @@ std::span<const std::uint8_t> ResourceBytes(std::string_view name) {
 ")
   set_source_files_properties(${_asm} PROPERTIES OBJECT_DEPENDS "${_deps}" LANGUAGE ASM)
   target_sources(${target} PRIVATE ${_asm} ${_cpp})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()

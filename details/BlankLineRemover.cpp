@@ -1,7 +1,7 @@
 #include "details/BlankLineRemover.h"
 
+#include "automation/RegexObject.h"
 #include "platform/com/Apartment.h"
-#include "text/RegexObject.h"
 
 namespace cinevora {
 

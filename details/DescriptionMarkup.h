@@ -1,7 +1,7 @@
 #pragma once
 // The markup the movie site wraps a film's description in, and its stripping.
 
-#include "app/Program.h"
+#include "program/SiteAddresses.h"
 #include "text/Text.h"
 
 namespace cinevora {

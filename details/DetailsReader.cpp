@@ -1,12 +1,12 @@
 #include "details/DetailsReader.h"
 
-#include "catalogue/MovieList.h"
 #include "details/BlankLineRemover.h"
 #include "details/DescriptionMarkup.h"
 #include "details/DetailsWindow.h"
 #include "details/DownloadLinkExtractor.h"
 #include "details/SelectedMovie.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 #include "resources/Resources.h"
 #include "web/TextBetween.h"
 #include "web/WebAccess.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Fills DetailsWindow from the movie selected in MainWindow's list.
 
-#include "app/Program.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

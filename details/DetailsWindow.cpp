@@ -1,8 +1,8 @@
 #include "details/DetailsWindow.h"
 
-#include "catalogue/MovieList.h"
 #include "details/DetailsReader.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 
 namespace cinevora {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "app/Program.h"
 #include "platform/toolkit/WindowDefinition.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

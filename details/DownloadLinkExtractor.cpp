@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MovieList.h"
 #include "details/DetailsWindow.h"
 #include "details/DownloadLinkFallback.h"
 #include "details/SelectedMovie.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 #include "text/ExtractBetweenAll.h"
 #include "web/TextBetween.h"
 #include "web/WebAccess.h"

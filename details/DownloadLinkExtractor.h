@@ -1,7 +1,7 @@
 #pragma once
 // The download links of the selected movie, written into DetailsWindow's link box.
 
-#include "app/Program.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

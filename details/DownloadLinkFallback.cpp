@@ -1,9 +1,9 @@
 #include "details/DownloadLinkFallback.h"
 
-#include "catalogue/MovieList.h"
 #include "details/DetailsWindow.h"
 #include "details/SelectedMovie.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 #include "text/AnsiText.h"
 #include "web/TextBetween.h"
 #include "web/WebAccess.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the link box shows for a movie whose download section holds no links.
 
-#include "app/Program.h"
+#include "program/Program.h"
 
 namespace cinevora {
 

@@ -1,6 +1,6 @@
 #include "details/SelectedMovie.h"
 
-#include "catalogue/MovieList.h"
+#include "program/MovieList.h"
 
 namespace cinevora {
 

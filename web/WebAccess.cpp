@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "automation/ConvertCharset.h"
 #include "text/AnsiText.h"
-#include "web/ConvertCharset.h"
 #include "web/Cookies.h"
 #include "web/TextBetween.h"
 #include "web/UrlParts.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/toolkit/WindowDefinition.h"
+#include "platform/toolkit/Colour.h"
 
 namespace cinevora {
 

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/ConfiguredSiteAddresses.h"
 #include "app/SkinInstaller.h"
 #include "app/StartUp.h"
 #include "platform/inet/CurlInternetService.h"

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "app/Program.h"
 #include "platform/drive/Drive.h"
 #include "platform/inet/InternetService.h"
 #include "platform/skin/SkinLibrary.h"
 #include "platform/toolkit/HeadlessToolkit.h"
+#include "program/Program.h"
 #include "tests/skin/SkinTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 

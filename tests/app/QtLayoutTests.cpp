@@ -11,17 +11,18 @@
 
 #include <memory>
 
+#include "app/ConfiguredSiteAddresses.h"
 #include "app/LoadingSpinner.h"
 #include "app/PlayerWindow.h"
-#include "app/Program.h"
 #include "app/SkinInstaller.h"
 #include "app/StartUp.h"
-#include "catalogue/MovieList.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/drive/Drive.h"
 #include "platform/inet/CurlInternetService.h"
 #include "platform/skin/SkinLibrary.h"
 #include "platform/toolkit/QtToolkit.h"
+#include "program/MovieList.h"
+#include "program/Program.h"
 #include "tests/skin/SkinTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 

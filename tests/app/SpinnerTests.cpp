@@ -4,8 +4,8 @@
 
 #include "AppFixture.h"
 #include "app/LoadingSpinner.h"
-#include "catalogue/MovieList.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 
 namespace cinevora::testing {
 namespace {

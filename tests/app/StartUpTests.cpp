@@ -9,8 +9,8 @@
 
 #include "AppFixture.h"
 #include "app/LoadingSpinner.h"
-#include "catalogue/MovieList.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 #include "resources/Resources.h"
 
 namespace cinevora::testing {

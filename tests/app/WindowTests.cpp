@@ -7,9 +7,9 @@
 #include "AppFixture.h"
 #include "app/PlayerWindow.h"
 #include "catalogue/CategoryTable.h"
-#include "catalogue/MovieList.h"
 #include "details/DetailsWindow.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 
 namespace cinevora::testing {
 namespace {

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "ListingSite.h"
-#include "app/Program.h"
 #include "catalogue/CategoryTable.h"
-#include "catalogue/MovieList.h"
 #include "platform/drive/Drive.h"
 #include "platform/inet/CurlInternetService.h"
 #include "platform/skin/SkinLibrary.h"
 #include "platform/skin/SkinTint.h"
 #include "platform/toolkit/HeadlessToolkit.h"
+#include "program/MovieList.h"
+#include "program/Program.h"
 #include "tests/skin/SkinTestSupport.h"
 
 namespace cinevora::test {

@@ -1,7 +1,7 @@
 #include "CatalogueWindow.h"
 
 #include "catalogue/CategoryClick.h"
-#include "catalogue/MovieList.h"
+#include "program/MovieList.h"
 
 namespace cinevora::test {
 

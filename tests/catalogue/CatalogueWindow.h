@@ -2,8 +2,8 @@
 // The part of MainWindow the catalogue works on: the movie list, the two labels of the loading
 // indicator (hidden at start) and the five category buttons, bound to CategoryClick.
 
-#include "app/Program.h"
 #include "platform/toolkit/WindowDefinition.h"
+#include "program/Program.h"
 
 namespace cinevora::test {
 

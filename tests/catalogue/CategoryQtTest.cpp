@@ -15,13 +15,13 @@
 
 #include "CatalogueWindow.h"
 #include "ListingSite.h"
-#include "catalogue/MovieList.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/drive/Drive.h"
 #include "platform/inet/CurlInternetService.h"
 #include "platform/skin/SkinLibrary.h"
 #include "platform/toolkit/QtText.h"
 #include "platform/toolkit/QtToolkit.h"
+#include "program/MovieList.h"
 #include "tests/skin/SkinTestSupport.h"
 
 namespace cinevora::test {

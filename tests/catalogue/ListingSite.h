@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ListingPages.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace cinevora::test {

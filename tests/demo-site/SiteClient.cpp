@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "web/ConvertCharset.h"
+#include "automation/ConvertCharset.h"
 
 namespace cinevora::demo::testing {
 

@@ -3,9 +3,9 @@
 // service, and a skin library and drive C that the details window never touches.
 
 #include "MovieSite.h"
-#include "app/Program.h"
 #include "platform/drive/Drive.h"
 #include "platform/skin/SkinLibrary.h"
+#include "program/Program.h"
 
 namespace cinevora::test {
 

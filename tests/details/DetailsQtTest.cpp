@@ -14,11 +14,11 @@
 #include "DetailsProgram.h"
 #include "MoviePages.h"
 #include "MovieSite.h"
-#include "catalogue/MovieList.h"
 #include "details/DetailsWindow.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/inet/CurlInternetService.h"
 #include "platform/toolkit/QtToolkit.h"
+#include "program/MovieList.h"
 
 namespace cinevora::test {
 namespace {

@@ -11,13 +11,13 @@
 #include "DetailsProgram.h"
 #include "MoviePages.h"
 #include "MovieSite.h"
-#include "catalogue/MovieList.h"
 #include "details/BlankLineRemover.h"
 #include "details/DetailsWindow.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/com/Apartment.h"
 #include "platform/inet/CurlInternetService.h"
 #include "platform/toolkit/HeadlessToolkit.h"
+#include "program/MovieList.h"
 #include "resources/Resources.h"
 
 namespace cinevora::test {

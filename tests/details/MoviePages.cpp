@@ -1,8 +1,8 @@
 #include "MoviePages.h"
 
-#include "catalogue/MovieList.h"
 #include "details/DetailsWindow.h"
 #include "platform/codepage/Codepage.h"
+#include "program/MovieList.h"
 
 namespace cinevora::test {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/Program.h"
 #include "platform/toolkit/WindowDefinition.h"
+#include "program/Program.h"
 #include "text/Text.h"
 
 namespace cinevora::test {

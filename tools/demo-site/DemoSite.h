@@ -16,7 +16,7 @@
 
 #include "Catalogue.h"
 #include "Pictures.h"
-#include "app/Program.h"
+#include "program/SiteAddresses.h"
 
 namespace httplib {
 class Server;

@@ -3,7 +3,7 @@
 
 #include "Catalogue.h"
 #include "Html.h"
-#include "app/Program.h"
+#include "program/SiteAddresses.h"
 
 namespace cinevora::demo {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "web/ConvertCharset.h"
+#include "automation/ConvertCharset.h"
 
 using cinevora::Bytes;
 using cinevora::ConvertCharset;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "text/RegexObject.h"
+#include "automation/RegexObject.h"
 
 using cinevora::RegexObject;
 using cinevora::Text;

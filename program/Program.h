@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/toolkit/Toolkit.h"
+#include "program/SiteAddresses.h"
 #include "text/Text.h"
 
 namespace cinevora {
@@ -15,17 +16,6 @@ namespace cinevora {
 class InternetService;
 class SkinLibrary;
 class Drive;
-
-// The four base addresses the program builds its requests from.
-struct SiteAddresses {
-  Text updateBase;    // update server: scheme and host
-  Text siteBase;      // movie site: scheme and host, no trailing slash
-  Text pictureBase;   // picture host: scheme, host and port, no trailing slash
-  Text promoLinkUrl;  // a promotional link ending in a slash
-};
-
-// The addresses this build was configured with (the CINEVORA_*_BASE cache variables).
-SiteAddresses ConfiguredSiteAddresses();
 
 struct Program {
   Toolkit& toolkit;

@@ -1,4 +1,4 @@
-#include "web/ConvertCharset.h"
+#include "automation/ConvertCharset.h"
 
 #include <memory>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include <thread>
 
+#include "automation/ConvertCharset.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/com/Apartment.h"
-#include "web/ConvertCharset.h"
 
 namespace cinevora {
 namespace {

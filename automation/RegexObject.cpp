@@ -1,4 +1,4 @@
-#include "text/RegexObject.h"
+#include "automation/RegexObject.h"
 
 #include <algorithm>
 

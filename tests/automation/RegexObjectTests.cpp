@@ -2,9 +2,9 @@
 
 #include <thread>
 
+#include "automation/RegexObject.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/com/Apartment.h"
-#include "text/RegexObject.h"
 
 namespace cinevora {
 namespace {
