@@ -1,6 +1,7 @@
 #include "text/TextSearch.h"
 
-#include <algorithm>
+#include <emmintrin.h>
+
 #include <cstring>
 
 #include "text/Characters.h"
@@ -8,13 +9,6 @@
 namespace cinevora {
 
 namespace {
-
-// The first block folded for a search is small, so that a search whose match lies close by stays
-// cheap; blocks double while the search goes on, up to a size that stays in the cache. A search
-// that found its last match far away starts with a block that size (repeated entries of a page
-// lie about as far apart as the ones before).
-constexpr std::size_t kFirstBlock = 256;
-constexpr std::size_t kLargestBlock = 64 * 1024;
 
 const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
@@ -30,20 +24,30 @@ bool HasAsciiLetter(std::string_view text) {
   return false;
 }
 
-// Sixteen bytes at a time (GCC and Clang vector types): the fold is most of the work of a search
-// that ignores case, and a byte-by-byte loop would make it several times slower than memmem.
-void FoldBytes(const unsigned char* source, std::size_t size, unsigned char* target) {
-  using Block = unsigned char __attribute__((vector_size(16)));
-  std::size_t i = 0;
-  for (; i + sizeof(Block) <= size; i += sizeof(Block)) {
-    Block bytes;
-    std::memcpy(&bytes, source + i, sizeof bytes);
-    const Block capital = reinterpret_cast<Block>(bytes - 'A' < 26);  // all ones where A to Z
-    bytes += capital & 32;
-    std::memcpy(target + i, &bytes, sizeof bytes);
-  }
-  for (; i < size; ++i) target[i] = FoldAscii(source[i]);
+// One byte of the sought text as sixteen lanes that match a byte of the text ignoring case: a
+// letter matches its small and its capital form (the capital with bit 5 set is the small one),
+// any other byte only itself.
+struct Probe {
+  unsigned char setBit;  // 0x20 for a letter, else 0
+  unsigned char small;
+  __m128i setBits;
+  __m128i value;
+};
+
+Probe MakeProbe(unsigned char byte) {
+  const unsigned char small = FoldAscii(byte);
+  const unsigned char setBit = static_cast<unsigned char>(small - 'a') < 26 ? 0x20 : 0;
+  return {setBit, small, _mm_set1_epi8(static_cast<char>(setBit)),
+          _mm_set1_epi8(static_cast<char>(small))};
 }
+
+// A mask with all ones in the lanes of the sixteen bytes from `at` that the probe matches.
+__m128i Matches(const Probe& probe, const unsigned char* at) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  return _mm_cmpeq_epi8(_mm_or_si128(bytes, probe.setBits), probe.value);
+}
+
+bool Matches(const Probe& probe, unsigned char byte) { return (byte | probe.setBit) == probe.small; }
 
 }  // namespace
 
@@ -53,10 +57,6 @@ TextSearch::TextSearch(std::string_view text, std::string_view sought, std::size
       sought_(sought),
       foldCase_(ignoreCase && HasAsciiLetter(sought)),
       knownStart_(origin) {
-  if (foldCase_) {
-    foldedSought_.resize(sought.size());
-    FoldBytes(Bytes(sought), sought.size(), foldedSought_.data());
-  }
 }
 
 std::size_t TextSearch::Next(std::size_t from) {
@@ -104,38 +104,31 @@ std::size_t TextSearch::NextExact(std::size_t from) {
   return kNotFound;
 }
 
+// Candidates are the places whose first and last bytes match the sought text's, sixteen places
+// at a time; only they are compared whole. The places too close to the end for a whole block are
+// tried one by one.
 std::size_t TextSearch::NextFolded(std::size_t from) {
-  const std::size_t size = sought_.size();
-  std::size_t block = std::clamp(lastDistance_, kFirstBlock, kLargestBlock);
-  const std::size_t searchFrom = from;
-  while (from + size <= text_.size()) {
-    if (from < foldBegin_ || from + size > foldEnd_) {
-      Fold(from, block);
-      block = std::min(block * 2, kLargestBlock);
+  const unsigned char* bytes = Bytes(text_);
+  const std::size_t lastIndex = sought_.size() - 1;
+  const Probe first = MakeProbe(static_cast<unsigned char>(sought_.front()));
+  const Probe last = MakeProbe(static_cast<unsigned char>(sought_.back()));
+  std::size_t at = from;
+  for (; at + lastIndex + 16 <= text_.size(); at += 16) {
+    auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(Matches(first, bytes + at), Matches(last, bytes + at + lastIndex))));
+    while (candidates != 0) {
+      const std::size_t position = at + static_cast<std::size_t>(__builtin_ctz(candidates));
+      if (MatchesIgnoringCase(position) && StartsCharacter(position)) return position;
+      candidates &= candidates - 1;
     }
-    const unsigned char* window = folded_.data() + (from - foldBegin_);
-    const void* hit = memmem(window, foldEnd_ - from, foldedSought_.data(), size);
-    if (hit == nullptr) {
-      from = foldEnd_ - size + 1;  // the first start the folded block could not hold whole
-      continue;
+  }
+  for (; at + lastIndex < text_.size(); ++at) {
+    if (Matches(first, bytes[at]) && Matches(last, bytes[at + lastIndex]) &&
+        MatchesIgnoringCase(at) && StartsCharacter(at)) {
+      return at;
     }
-    const std::size_t position = foldBegin_ + (static_cast<const unsigned char*>(hit) - folded_.data());
-    if (MatchesIgnoringCase(position) && StartsCharacter(position)) {
-      lastDistance_ = position - searchFrom;
-      return position;
-    }
-    from = position + 1;
   }
   return kNotFound;
-}
-
-// Folds enough of the text from `begin` to hold every occurrence starting in the next `block`
-// bytes.
-void TextSearch::Fold(std::size_t begin, std::size_t block) {
-  foldBegin_ = begin;
-  foldEnd_ = std::min(text_.size(), begin + block + sought_.size() - 1);
-  folded_.resize(foldEnd_ - foldBegin_);
-  FoldBytes(Bytes(text_) + foldBegin_, folded_.size(), folded_.data());
 }
 
 }  // namespace cinevora

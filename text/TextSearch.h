@@ -2,16 +2,17 @@
 // The search engine behind FindText and every routine that looks for a piece of text.
 //
 // A TextSearch finds the occurrences of one sought text that begin on a character start, the
-// characters being counted from an origin. It finds candidates with memmem (on an ASCII-folded
-// copy of the text, made block by block, when case is ignored) and then checks that a candidate
-// starts a character by looking back only as far as the last character start it already knows, so
-// that a whole run of searches over one text stays linear in its length.
+// characters being counted from an origin. It finds candidates with memmem, or, when case is
+// ignored, by comparing the sought text's first and last bytes with sixteen places of the text at
+// a time (SSE2) and comparing only those candidates whole. Then it checks that a candidate starts a
+// character by looking back only as far as the last character start it already knows, so that a
+// whole run of searches over one text stays linear in its length (times the sought text's length
+// at worst, for a text made of candidates).
 //
 // The text must outlive the object. One object belongs to one thread.
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace cinevora {
 
@@ -31,17 +32,11 @@ class TextSearch {
   bool MatchesIgnoringCase(std::size_t position) const;
   std::size_t NextExact(std::size_t from);
   std::size_t NextFolded(std::size_t from);
-  void Fold(std::size_t begin, std::size_t block);
 
   std::string_view text_;
   std::string_view sought_;
   bool foldCase_;
-  std::size_t knownStart_;          // a character start at or before every position still to check
-  std::vector<unsigned char> foldedSought_;
-  std::vector<unsigned char> folded_;  // text_[foldBegin_, foldEnd_) with ASCII capitals made small
-  std::size_t foldBegin_ = 0;
-  std::size_t foldEnd_ = 0;
-  std::size_t lastDistance_ = 0;  // from the `from` of the last search to its match
+  std::size_t knownStart_;  // a character start at or before every position still to check
 };
 
 }  // namespace cinevora

@@ -52,7 +52,7 @@ Text RandomText(std::mt19937& random, std::size_t size) {
 TEST(FindTextModel, AgreesWithAPlainWalk) {
   std::mt19937 random(20261211);
   std::uniform_int_distribution<std::size_t> textSize(0, 40);
-  std::uniform_int_distribution<std::size_t> soughtSize(1, 4);
+  std::uniform_int_distribution<std::size_t> soughtSize(1, 8);
   for (int round = 0; round < 20000; ++round) {
     const Text text = RandomText(random, textSize(random));
     const Text sought = RandomText(random, soughtSize(random));
@@ -66,7 +66,7 @@ TEST(FindTextModel, AgreesWithAPlainWalk) {
   }
 }
 
-TEST(FindTextModel, LongTextsAcrossFoldedBlocks) {
+TEST(FindTextModel, LongTextsAcrossSixteenByteBlocks) {
   std::mt19937 random(7);
   for (const std::size_t size : {255u, 256u, 300u, 1000u, 70000u, 200000u}) {
     // Mostly lead bytes, so the character walk matters far from the start.
