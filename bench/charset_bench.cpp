@@ -1,5 +1,5 @@
 // How much the trip through the text stream costs: ConvertCharset of a 2 MB UTF-8 page against
-// one direct ICU conversion of the same bytes (the stream may take at most three times as long),
+// one direct ICU conversion of the same bytes (the stream may take at most twice as long),
 // and the blank-line replace over a 1 MB description in MB/s.
 
 #include <benchmark/benchmark.h>
@@ -111,8 +111,8 @@ void PrintRatio(const std::map<std::string, double>& seconds, const std::string&
   auto direct = seconds.find("DirectIcuConvert" + suffix);
   if (stream == seconds.end() || direct == seconds.end() || direct->second <= 0) return;
   double ratio = stream->second / direct->second;
-  std::printf("ConvertCharset / direct ICU conversion%s: %.2f (at most 3.00: %s)\n",
-              suffix.c_str(), ratio, ratio <= 3.0 ? "met" : "NOT MET");
+  std::printf("ConvertCharset / direct ICU conversion%s: %.2f (at most 2.00: %s)\n",
+              suffix.c_str(), ratio, ratio <= 2.0 ? "met" : "NOT MET");
 }
 
 }  // namespace

@@ -167,11 +167,11 @@ int main(int argc, char** argv) {
   const double smallBytes = static_cast<double>(SmallPage().size());
   const double largeBytes = static_cast<double>(LargePage().size());
   std::printf("\npage sizes: %.0f and %.0f bytes\n", smallBytes, largeBytes);
-  PrintRatio("FindText exact / memmem", reporter.Time("Memmem") / reporter.Time("FindTextExact"), 0.5);
+  PrintRatio("FindText exact / memmem", reporter.Time("Memmem") / reporter.Time("FindTextExact"), 0.8);
   PrintRatio("FindText ignoring case / memmem",
-             reporter.Time("Memmem") / reporter.Time("FindTextIgnoringCase"), 0.25);
+             reporter.Time("Memmem") / reporter.Time("FindTextIgnoringCase"), 0.8);
   PrintRatio("ExtractBetweenAll titles / memmem loop",
-             reporter.Time("MemmemTitleLoop") / reporter.Time("ExtractTitlesLarge"), 0.5);
+             reporter.Time("MemmemTitleLoop") / reporter.Time("ExtractTitlesLarge"), 0.8);
   PrintRatio("ExtractBetweenAll throughput 8 MB / 80 KB",
              (largeBytes / reporter.Time("ExtractTitlesLarge")) /
                  (smallBytes / reporter.Time("ExtractTitlesSmall")),

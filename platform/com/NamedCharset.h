@@ -33,6 +33,9 @@ class NamedCharset {
   // The same, appended to `out`, which grows in place.
   void EncodeAppend(std::u16string_view text, Bytes& out) const;
 
+  // True when this is the program's own ANSI code page (CP936, by any of its names).
+  bool IsAnsiCodePage() const { return road_ == Road::CP936; }
+
  private:
   struct Closer {
     void operator()(UConverter* converter) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/codepage/Codepage.h"
 #include "platform/com/Apartment.h"
 
 namespace cinevora {
@@ -46,18 +47,18 @@ bool TextStream::Close() {
   return true;
 }
 
-void TextStream::PutAtPosition(const Bytes& data) {
+void TextStream::PutAtPosition(const std::uint8_t* data, std::size_t size) {
   // What falls on bytes already there overwrites them; the rest is appended, growing the buffer
   // once and exactly (no room cleared first only to be written over).
-  std::size_t overlap = std::min(data.size(), buffer_.size() - position_);
-  std::copy_n(data.begin(), overlap, buffer_.begin() + static_cast<std::ptrdiff_t>(position_));
-  buffer_.insert(buffer_.end(), data.begin() + static_cast<std::ptrdiff_t>(overlap), data.end());
-  position_ += data.size();
+  std::size_t overlap = std::min(size, buffer_.size() - position_);
+  std::copy_n(data, overlap, buffer_.begin() + static_cast<std::ptrdiff_t>(position_));
+  buffer_.insert(buffer_.end(), data + overlap, data + size);
+  position_ += size;
 }
 
 bool TextStream::Write(const Bytes& bytes) {
   if (!open_ || type_ != BINARY) return false;
-  PutAtPosition(bytes);
+  PutAtPosition(bytes.data(), bytes.size());
   return true;
 }
 
@@ -91,8 +92,16 @@ bool TextStream::WriteText(std::u16string_view text) {
     charset_.EncodeAppend(text, buffer_);
     position_ = buffer_.size();
   } else {
-    PutAtPosition(charset_.Encode(text));
+    const Bytes encoded = charset_.Encode(text);
+    PutAtPosition(encoded.data(), encoded.size());
   }
+  return true;
+}
+
+bool TextStream::WriteAnsiText(std::string_view ansi) {
+  if (!charset_.IsAnsiCodePage()) return WriteText(AnsiToWide(ansi));
+  if (!open_ || type_ != TEXT) return false;
+  PutAtPosition(reinterpret_cast<const std::uint8_t*>(ansi.data()), ansi.size());
   return true;
 }
 

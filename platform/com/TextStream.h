@@ -55,11 +55,14 @@ class TextStream {
 
   std::optional<std::u16string> ReadText();
   bool WriteText(std::u16string_view text);
+  // WriteText(AnsiToWide(ansi)) for a text that WideToAnsi made: in the ANSI code page itself its
+  // bytes are the text's own, which go in as they are instead of being decoded and encoded again.
+  bool WriteAnsiText(std::string_view ansi);
 
  private:
   bool AtStartOrClosed() const { return !open_ || position_ == 0; }
   // Puts `data` at the position, overwriting and extending, and moves the position past it.
-  void PutAtPosition(const Bytes& data);
+  void PutAtPosition(const std::uint8_t* data, std::size_t size);
 
   int type_ = BINARY;
   NamedCharset charset_;

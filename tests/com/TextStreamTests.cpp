@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/codepage/Codepage.h"
 #include "platform/com/Apartment.h"
 #include "platform/com/TextStream.h"
 
@@ -45,6 +46,36 @@ TEST_F(TextStreamTest, WriteTextOverwritesFromThePositionAndExtends) {
   ASSERT_TRUE(stream->SetPosition(0));
   ASSERT_TRUE(stream->SetType(TextStream::BINARY));
   EXPECT_EQ(stream->Read(), B("abc\xD6\xD0!"));
+}
+
+// WriteAnsiText skips the decoding and encoding only where they give back the ANSI bytes: checked
+// for every UTF-16 unit (lone surrogates and what CP936 lacks included) and a few pairs, as one
+// text and over an earlier text, in the ANSI code page by two names and in two other charsets.
+TEST_F(TextStreamTest, WriteAnsiTextWritesWhatWriteTextOfItsWideFormWrites) {
+  std::u16string every;
+  for (int unit = 1; unit <= 0xFFFF; ++unit) every += static_cast<char16_t>(unit);
+  every += u"\U0001F600\U00020000";
+  const Text ansi = WideToAnsi(every);
+  for (const char* charset : {"GBK", "cp936", "big5", "UTF-8"}) {
+    for (const int position : {0, 5}) {
+      std::shared_ptr<TextStream> streams[] = {CreateTextStream(), CreateTextStream()};
+      for (auto& written : streams) {
+        ASSERT_TRUE(written->Open());
+        ASSERT_TRUE(written->Write(B("0123456789")));
+        ASSERT_TRUE(written->SetPosition(0));
+        ASSERT_TRUE(written->SetType(TextStream::TEXT));
+        ASSERT_TRUE(written->SetCharset(charset));
+        ASSERT_TRUE(written->SetPosition(position));
+      }
+      ASSERT_TRUE(streams[0]->WriteText(AnsiToWide(ansi)));
+      ASSERT_TRUE(streams[1]->WriteAnsiText(ansi));
+      for (auto& written : streams) {
+        ASSERT_TRUE(written->SetPosition(0));
+        ASSERT_TRUE(written->SetType(TextStream::BINARY));
+      }
+      EXPECT_TRUE(streams[0]->Read() == streams[1]->Read()) << charset << " at " << position;
+    }
+  }
 }
 
 // A stream that is done with hands its bytes over from the position on, like any Read.
