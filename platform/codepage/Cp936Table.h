@@ -1,8 +1,8 @@
 #pragma once
 // Table-driven CP936 conversions for whole texts, several times faster than going through ICU's
-// converter character by character and giving exactly its results: the tables are filled once
-// from that converter, and whatever they cannot settle on their own (a byte sequence that is no
-// mapped character) is left to the converter again. Used by Codepage.cpp for the program's ANSI
+// converter character by character and giving exactly its results: the tables are made from
+// that converter at build time, and whatever they cannot settle on their own (a byte sequence
+// that is no mapped character) is left to the converter at run time. Used by Codepage.cpp for the program's ANSI
 // texts and by the text stream when its charset is the same code page. Thread-safe.
 
 #include <string>
@@ -13,8 +13,8 @@ struct UConverter;
 
 namespace cinevora {
 
-// The converter the tables are made from and the fall-back of CP936Decode; one per thread,
-// with "?" for whatever the code page cannot hold. Null only if ICU has no such converter.
+// The converter the tables are made from and the fall-back of Cp936DecodeMapped's callers; one
+// per thread, with "?" for whatever the code page cannot hold. Null only if ICU has no such converter.
 UConverter* Cp936Converter();
 
 // The room Cp936Encode needs for `wide`: one byte for each ASCII unit, two for any other, and one
