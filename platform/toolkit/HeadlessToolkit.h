@@ -5,36 +5,27 @@
 //
 // Threads: the test thread that injects the events plays the user-interface thread; every event
 // handler runs on the thread that called the hook (LoadWindow runs onCreate on the caller's
-// thread). All state sits under one mutex, which is never held while a handler, a message-box
-// handler or a started routine runs, so handlers may call back into the toolkit. StartThread runs
-// real threads; a test waits for them with WaitForThreads.
+// thread). The windows and the records sit under one mutex, the message-box script
+// (HeadlessMessageBoxScript) and the started threads (TrackedThreads) under their own; none is
+// held while a handler, a message-box handler or a started routine runs, so handlers may call
+// back into the toolkit. StartThread runs real threads; a test waits for them with WaitForThreads.
 //
 // The rules follow the screen toolkit: a stopped timer does not tick, writing the period a timer
 // already has does not restart it, a face name of the wrong length gives "宋体", loading a loaded
 // window only raises it, appended rows are numbered from 0, no selection is -1.
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
+#include "platform/toolkit/HeadlessMessageBoxScript.h"
 #include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/TrackedThreads.h"
 
 namespace cinevora {
 
 class InternetService;
-
-// One message box as the program showed it.
-struct MessageBoxRecord {
-  Text text;
-  int style = 0;
-  std::thread::id thread;  // the thread that called MessageBox and waited for the answer
-  int answer = -1;         // -1 while the box is still waiting for its answer
-};
 
 // One WriteFile call.
 struct FileWriteRecord {
@@ -119,7 +110,7 @@ class HeadlessToolkit final : public Toolkit {
   // A box takes the next queued answer; when the queue is empty the handler (if set) answers;
   // without either the default answer does (initially MB_RESULT_OK for the OK styles and
   // MB_RESULT_YES for style 36, the buttons Enter would press).
-  using MessageBoxHandler = std::function<int(const Text& text, int style)>;
+  using MessageBoxHandler = HeadlessMessageBoxScript::Handler;
   void QueueMessageBoxAnswers(std::initializer_list<int> answers);
   void SetMessageBoxHandler(MessageBoxHandler handler);
   void SetDefaultMessageBoxAnswer(int answer);
@@ -162,7 +153,6 @@ class HeadlessToolkit final : public Toolkit {
     int raises = 0;
     bool closing = false;  // onDestroy is running
   };
-  struct ThreadCounter;  // shared with the started threads, so it outlives the toolkit if need be
 
   Window* FindWindow(std::string_view window);
   Control* Find(std::string_view window, std::string_view control, std::initializer_list<ControlKind> kinds);
@@ -171,7 +161,6 @@ class HeadlessToolkit final : public Toolkit {
                                                  ControlKind kind,
                                                  std::function<void()> ControlDefinition::*handler);
   static bool Deliver(const std::optional<std::function<void()>>& handler);
-  int NextAnswer(const Text& text, int style);
   // A copy of a record, taken under the lock.
   template <typename T>
   T Locked(const T& record) {
@@ -180,13 +169,9 @@ class HeadlessToolkit final : public Toolkit {
   }
 
   InternetService& inet_;
-  std::mutex mutex_;
-  std::condition_variable boxShown_;
+  std::mutex mutex_;  // the windows and the records
   std::map<std::string, Window, std::less<>> windows_;
-  std::deque<int> queuedAnswers_;
-  MessageBoxHandler boxHandler_;
-  std::optional<int> defaultAnswer_;
-  std::vector<MessageBoxRecord> boxes_;
+  HeadlessMessageBoxScript boxes_;
   std::optional<int> exitCode_;
   std::optional<int> loopResult_;
   std::vector<Text> urls_;
@@ -194,7 +179,7 @@ class HeadlessToolkit final : public Toolkit {
   std::vector<FontHandle> liveFonts_;
   std::vector<FontHandle> removedFonts_;
   FontHandle nextFont_ = 1;
-  std::shared_ptr<ThreadCounter> threads_;
+  TrackedThreads threads_;
 };
 
 }  // namespace cinevora

@@ -67,6 +67,34 @@ QString CssBorder(Border border) {
   return QString();
 }
 
+QString LabelStyle(const ControlDefinition& d) {
+  return QStringLiteral("QLabel { color: %1; background-color: %2; border: none; }")
+      .arg(CssColour(d.textColour), CssColour(d.backgroundColour));
+}
+
+QString ButtonStyle(const ButtonColours& c) {
+  return QStringLiteral(
+             "QPushButton { color: rgb(255, 255, 255); background-color: %1; border: none; }"
+             " QPushButton:focus { background-color: %3; }"
+             " QPushButton:hover { background-color: %2; }")
+      .arg(CssColour(c.outside), CssColour(c.hover), CssColour(c.focused));
+}
+
+QString EditStyle(const ControlDefinition& d, const char* widgetClass) {
+  return QStringLiteral("%1 { color: %2; background-color: %3; %4 }")
+      .arg(QLatin1String(widgetClass), CssColour(d.textColour), CssColour(d.backgroundColour), CssBorder(d.border));
+}
+
+QString ListStyle(Colour text, Colour textBackground, Colour background, Border border) {
+  return QStringLiteral(
+             "QTreeWidget { color: %1; background-color: %3; %4 }"
+             " QTreeWidget::item { color: %1; background-color: %2; }"
+             " QTreeWidget::item:selected { color: palette(highlighted-text); background-color: palette(highlight); }")
+      .arg(CssColour(text), CssColour(textBackground), CssColour(background), CssBorder(border));
+}
+
+QString ButtonCaption(const Text& caption) { return ToQString(caption).replace(u'&', QStringLiteral("&&")); }
+
 void ApplyFrame(QFrame& frame, Border border) {
   switch (border) {
     case Border::None:

@@ -45,6 +45,18 @@ class PictureBox final : public QFrame {
 QString CssColour(Colour colour);
 // The style-sheet declarations of a border kind.
 QString CssBorder(Border border);
+
+// The style sheets of the controls. Colours are set on the widget itself, so that an
+// application-wide skin never overrides them.
+QString LabelStyle(const ControlDefinition& d);
+QString ButtonStyle(const ButtonColours& c);
+// For the edit widget class `widgetClass` ("QLineEdit" or "QPlainTextEdit").
+QString EditStyle(const ControlDefinition& d, const char* widgetClass);
+QString ListStyle(Colour text, Colour textBackground, Colour background, Border border);
+
+// What a button shows for a caption: an "&" is shown, never taken for a mnemonic.
+QString ButtonCaption(const Text& caption);
+
 // The frame of a picture box for a border kind.
 void ApplyFrame(QFrame& frame, Border border);
 

@@ -109,7 +109,14 @@ class QtToolkit final : public Toolkit {
   auto OnUi(F&& routine);
   Window* FindWindow(std::string_view window);
   Control* Find(std::string_view window, std::string_view control, std::initializer_list<ControlKind> kinds);
+  // Window building (QtWindowBuilder.cpp). BuildWindow makes the window and its controls, lays
+  // them out, registers the window (not shown yet) and writes the edit boxes' contents;
+  // MakeControl makes one control (its widget still without a parent, a timer owned by
+  // `window`); PlaceControls puts the widgets into their parents and stacks them in definition
+  // order.
   void BuildWindow(const WindowDefinition& definition);
+  static std::unique_ptr<Control> MakeControl(const ControlDefinition& d, QWidget* window);
+  static void PlaceControls(const Window& window, const WindowDefinition& definition);
   void WindowClosing(const std::string& window);
   int ShowMessageBox(const Text& text, int style);
 

@@ -83,6 +83,9 @@ class Toolkit {
   virtual void SetPicture(std::string_view window, std::string_view box, const Bytes& encoded) = 0;
   virtual Bytes GetPicture(std::string_view window, std::string_view box) = 0;
 
+  // Replaces the box's whole content (read-only boxes too); GetEditText then gives back exactly
+  // `content`. On an unknown window, a missing control or one that is not an edit box nothing
+  // happens.
   virtual void SetEditText(std::string_view window, std::string_view edit, const Text& content) = 0;
   // Moves the caret to the end of the content, inserts `text` there and scrolls it into view.
   virtual void AppendEditText(std::string_view window, std::string_view edit, const Text& text) = 0;
@@ -109,10 +112,18 @@ class Toolkit {
     return first;
   }
   virtual int ListRowCount(std::string_view window, std::string_view list) = 0;
+  // Writes the cell at 0-based `row` and `column`. A row outside 0 .. ListRowCount - 1, a column
+  // outside the definition's columns, or an unknown list: nothing happens (no row or column is
+  // added).
   virtual void ListSetCell(std::string_view window, std::string_view list, int row, int column, const Text& text) = 0;
+  // Exactly the Text last written to the cell; empty for a cell never written, a row or column out
+  // of range (as for ListSetCell) or an unknown list.
   virtual Text ListGetCell(std::string_view window, std::string_view list, int row, int column) = 0;
   // The 0-based index of the first selected row, or -1 when none is selected.
   virtual int ListSelection(std::string_view window, std::string_view list) = 0;
+  // Makes `row` the only selected row; -1 clears the selection. Any other row out of range
+  // (below -1, or ListRowCount and above) or an unknown list: nothing happens, the selection
+  // stays as it was. Runs no handler.
   virtual void ListSelect(std::string_view window, std::string_view list, int row) = 0;
 
   // --- Services ------------------------------------------------------------------------------
