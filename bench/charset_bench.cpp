@@ -13,6 +13,7 @@
 
 #include "automation/ConvertCharset.h"
 #include "automation/RegexObject.h"
+#include "bench/support/BenchReport.h"
 #include "platform/codepage/Codepage.h"
 
 namespace cinevora {
@@ -89,30 +90,13 @@ void BM_BlankLineReplace(benchmark::State& state) {
 }
 BENCHMARK(BM_BlankLineReplace)->Unit(benchmark::kMillisecond);
 
-
-// The console report, plus the CPU time of each benchmark per iteration for the ratio (both run
-// on one thread; CPU time stays meaningful while other work shares the machine, wall time does
-// not).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      // With --benchmark_repetitions the median stands for the benchmark.
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      seconds[run.run_name.str()] = run.GetAdjustedCPUTime();
-    }
-  }
-  std::map<std::string, double> seconds;
-};
-
-void PrintRatio(const std::map<std::string, double>& seconds, const std::string& suffix) {
-  auto stream = seconds.find("ConvertCharset" + suffix);
-  auto direct = seconds.find("DirectIcuConvert" + suffix);
-  if (stream == seconds.end() || direct == seconds.end() || direct->second <= 0) return;
-  double ratio = stream->second / direct->second;
-  std::printf("ConvertCharset / direct ICU conversion%s: %.2f (at most 2.00: %s)\n",
-              suffix.c_str(), ratio, ratio <= 2.0 ? "met" : "NOT MET");
+// Processor time on both sides (each runs on one thread): it stays meaningful while other work
+// shares the machine, wall time does not.
+void PrintRatio(const bench::KeepingReporter& reporter, const std::string& suffix) {
+  const double direct = reporter.Seconds("DirectIcuConvert" + suffix);
+  if (direct <= 0) return;
+  bench::PrintRatio("ConvertCharset / direct ICU conversion" + suffix,
+                    reporter.Seconds("ConvertCharset" + suffix) / direct, bench::Bar::AT_MOST, 2.0);
 }
 
 }  // namespace
@@ -130,9 +114,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("DirectIcuConvert/warm_heap", BM_Convert<DirectIcuConvert, true>)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::KeepingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatio(reporter.seconds, "");
-  PrintRatio(reporter.seconds, "/warm_heap");
+  PrintRatio(reporter, "");
+  PrintRatio(reporter, "/warm_heap");
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "DemoSite.h"
+#include "bench/support/BenchReport.h"
 
 extern char** environ;
 
@@ -91,4 +92,10 @@ BENCHMARK(BM_MoviePage)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace cinevora::demo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  cinevora::bench::KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

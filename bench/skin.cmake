@@ -2,7 +2,7 @@
 # of MainWindow's size (Qt, offscreen), and the colour work alone.
 if(benchmark_FOUND AND CINEVORA_GUI)
   add_executable(skin_bench ${CMAKE_CURRENT_LIST_DIR}/skin_bench.cpp)
-  target_link_libraries(skin_bench PRIVATE cinevora_skin_format Qt6::Widgets benchmark::benchmark
+  target_link_libraries(skin_bench PRIVATE cinevora_skin_format Qt6::Widgets cinevora_bench_support
                         ${CMAKE_DL_LIBS})
   target_include_directories(skin_bench PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(skin_bench PRIVATE

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "bench/support/BenchReport.h"
 #include "platform/skin/SkinExports.h"
 #include "platform/skin/SkinFile.h"
 #include "platform/skin/SkinStyleSheet.h"
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  cinevora::bench::KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -10,9 +10,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 
+#include "bench/support/BenchReport.h"
 #include "platform/codepage/Codepage.h"
 #include "text/AnsiText.h"
 #include "text/ExtractBetweenAll.h"
@@ -124,29 +124,6 @@ BENCHMARK(MemmemTitleLoop);
 BENCHMARK(ExtractTitlesLarge);
 BENCHMARK(ExtractTitlesSmall);
 
-// Keeps each run's processor time per page (the machine is shared, so wall time is noisy) so that main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) seconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  double Time(const std::string& name) const {
-    const auto found = seconds_.find(name);
-    return found == seconds_.end() ? 0 : found->second;
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
-void PrintRatio(const char* what, double ratio, double floor) {
-  std::printf("%-52s %5.2f  (at least %.2f)%s\n", what, ratio, floor, ratio < floor ? "  TOO SLOW" : "");
-}
-
 }  // namespace
 }  // namespace cinevora
 
@@ -161,21 +138,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::KeepingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   const double smallBytes = static_cast<double>(SmallPage().size());
   const double largeBytes = static_cast<double>(LargePage().size());
   std::printf("\npage sizes: %.0f and %.0f bytes\n", smallBytes, largeBytes);
-  PrintRatio("FindText exact / memmem", reporter.Time("Memmem") / reporter.Time("FindTextExact"), 0.8);
-  PrintRatio("FindText ignoring case / memmem",
-             reporter.Time("Memmem") / reporter.Time("FindTextIgnoringCase"), 0.8);
-  PrintRatio("ExtractBetweenAll titles / memmem loop",
-             reporter.Time("MemmemTitleLoop") / reporter.Time("ExtractTitlesLarge"), 0.8);
-  PrintRatio("ExtractBetweenAll throughput 8 MB / 80 KB",
-             (largeBytes / reporter.Time("ExtractTitlesLarge")) /
-                 (smallBytes / reporter.Time("ExtractTitlesSmall")),
-             0.5);
+  const auto speed = [&](const char* reference, const char* ours) {
+    return reporter.Seconds(reference) / reporter.Seconds(ours);
+  };
+  using bench::Bar;
+  bench::PrintRatio("FindText exact / memmem", speed("Memmem", "FindTextExact"), Bar::AT_LEAST, 0.8);
+  bench::PrintRatio("FindText ignoring case / memmem", speed("Memmem", "FindTextIgnoringCase"),
+                    Bar::AT_LEAST, 0.8);
+  bench::PrintRatio("ExtractBetweenAll titles / memmem loop",
+                    speed("MemmemTitleLoop", "ExtractTitlesLarge"), Bar::AT_LEAST, 0.8);
+  bench::PrintRatio("ExtractBetweenAll throughput 8 MB / 80 KB",
+                    (largeBytes / reporter.Seconds("ExtractTitlesLarge")) /
+                        (smallBytes / reporter.Seconds("ExtractTitlesSmall")),
+                    Bar::AT_LEAST, 0.5);
   benchmark::Shutdown();
   return 0;
 }

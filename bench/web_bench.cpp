@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchReport.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/inet/CurlInternetService.h"
 #include "tests/support/LoopbackServer.h"
@@ -131,9 +132,8 @@ void ReportPeakMemory(const char* self) {
   if (child == nullptr || std::fscanf(child, "%zu %ld", &size, &growthKb) != 2 || size == 0) {
     std::printf("peak memory: measurement failed\n");
   } else {
-    const double ratio = growthKb * 1024.0 / static_cast<double>(size);
-    std::printf("WebAccessBytes peak memory growth / body (%zu bytes): %.2f (at most 3.00: %s)\n",
-                size, ratio, ratio <= 3.0 ? "met" : "NOT MET");
+    bench::PrintRatio("WebAccessBytes peak memory growth / body (" + std::to_string(size) + " bytes)",
+                      growthKb * 1024.0 / static_cast<double>(size), bench::Bar::AT_MOST, 3.0);
   }
   if (child != nullptr) pclose(child);
 }
@@ -162,8 +162,8 @@ void PrintPairedRatio(const char* what, int rounds, double limit, Ours ours, Pla
     return v[v.size() / 2];
   };
   const double a = median(oursSeconds), b = median(plainSeconds);
-  std::printf("%s: %.2f ms / %.2f ms = %.2f (at most %.2f: %s)\n", what, a * 1e3, b * 1e3, a / b,
-              limit, a / b <= limit ? "met" : "NOT MET");
+  std::printf("%s: %.2f ms / %.2f ms\n", what, a * 1e3, b * 1e3);
+  bench::PrintRatio(what, a / b, bench::Bar::AT_MOST, limit);
 }
 
 void PrintRatios() {
@@ -194,7 +194,8 @@ int main(int argc, char** argv) {
   BENCHMARK(BM_WebAccessBytesBigBody)->UseRealTime()->Unit(benchmark::kMillisecond);
   BENCHMARK(BM_CurlBigBody)->UseRealTime()->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  bench::KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatios();
   ReportPeakMemory(argv[0]);
   return 0;

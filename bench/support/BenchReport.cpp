@@ -1,0 +1,42 @@
+#include "bench/support/BenchReport.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace cinevora::bench {
+
+bool PrintRatio(std::string_view what, double value, Bar bar, double limit) {
+  const bool met = bar == Bar::AT_MOST ? value <= limit : value >= limit;
+  std::printf("ratio | %.*s | %.2f | %s %.2f | %s\n", static_cast<int>(what.size()), what.data(),
+              value, bar == Bar::AT_MOST ? "<=" : ">=", limit, met ? "met" : "NOT MET");
+  std::fflush(stdout);
+  return met;
+}
+
+bool KeepingReporter::ReportContext(const Context& context) {
+  std::ostream& errors = GetErrorStream();
+  std::ostringstream context_text;
+  SetErrorStream(&context_text);
+  const bool ok = ConsoleReporter::ReportContext(context);
+  SetErrorStream(&errors);
+  std::istringstream lines(context_text.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Library was built as DEBUG") == std::string::npos) errors << line << '\n';
+  }
+  return ok;
+}
+
+void KeepingReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+    seconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
+  }
+}
+
+double KeepingReporter::Seconds(const std::string& name) const {
+  const auto found = seconds_.find(name);
+  return found == seconds_.end() ? 0 : found->second;
+}
+
+}  // namespace cinevora::bench
