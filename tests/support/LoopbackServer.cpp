@@ -18,6 +18,9 @@ class LoopbackServer::Server final : public httplib::Server {
  public:
   Server(RequestLog& log, SSL_CTX* tls) : log_(log), tls_(tls) {
     set_keep_alive_max_count(1000000);
+    // Headers and body leave in separate writes; on a kept-alive connection Nagle's rule would
+    // hold the body back until the client's delayed acknowledgement of the headers.
+    set_tcp_nodelay(true);
     // Taking the routes' lock before routing orders every route added so far before the request.
     set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
       std::lock_guard lock(routesMutex_);
