@@ -1,4 +1,4 @@
-// How long the details window keeps the program waiting: one double-click to a filled window on
+// How long the details window takes to fill: one double-click to a filled window on
 // the headless toolkit, against a loopback site, for a movie whose download section has links
 // (page, poster, page again) and for one whose links sit on a separate download page (two more
 // requests). The description is page-sized (about 40 KB of GBK text with the site's markup), so
@@ -8,6 +8,7 @@
 // the page once more and a small download page to the page, poster and page of the plain case.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -55,6 +56,7 @@ void OpenDetails(benchmark::State& state, bool fallback) {
 
   for (auto _ : state) {
     toolkit.DoubleClick(MAIN_WINDOW, MOVIE_LIST);
+    toolkit.WaitForThreads(std::chrono::seconds(30));  // the reader fills the window from a worker
     state.PauseTiming();
     if (toolkit.GetEditText(DETAILS_WINDOW, DOWNLOAD_LINK_BOX).empty()) state.SkipWithError("no links");
     toolkit.CloseWindow(DETAILS_WINDOW);

@@ -33,7 +33,11 @@ class CategoryRun {
       }
       if (!AppendRows()) return;
     }
-    if (HideIndicator()) toolkit_.MessageBox(Gbk("双击电影可以查看详情"), MB_STYLE_OK);
+    if (!HideIndicator()) return;
+    // A run that leaves the list empty (the site down, every page failing) failed, whatever the
+    // page checks said. The run cleared the list, so its own rows are all the list holds.
+    toolkit_.MessageBox(Gbk(rowsAppended_ == 0 ? "获取最新电影失败" : "双击电影可以查看详情"),
+                        MB_STYLE_OK);
   }
 
  private:
@@ -70,6 +74,7 @@ class CategoryRun {
     std::lock_guard lock(program_.CategoryListMutex);
     if (!Current()) return false;
     if (!rows.empty()) toolkit_.ListAppendRows(MAIN_WINDOW, MOVIE_LIST, rows);
+    rowsAppended_ += rows.size();
     return true;
   }
 
@@ -97,6 +102,7 @@ class CategoryRun {
   const std::uint64_t generation_;
   Text page_;
   std::vector<Text> titles_, dates_, links_;
+  std::size_t rowsAppended_ = 0;
 };
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace cinevora {
 // appends up to ROWS_PER_PAGE rows, each only when all three of its cells exist (a short or failed
 // page gives fewer or none, and the run goes on). When titles and dates disagree, a page up to
 // LAST_ABORTING_PAGE ends the run with "获取最新电影失败" (the loading indicator stays), a later
-// page is skipped. After the last page it hides the indicator and shows "双击电影可以查看详情";
-// it returns once that box is closed.
+// page is skipped. After the last page it hides the indicator and shows "双击电影可以查看详情",
+// or "获取最新电影失败" when the list has no row; it returns once that box is closed.
 //
 // `generation` is the value of program.CategoryGeneration that the click gave this run. As soon
 // as a newer click has changed it, the run stops at its next step (before a fetch, before a

@@ -26,30 +26,55 @@ Bytes DefaultPoster() {
   return Bytes(poster.begin(), poster.end());
 }
 
+void ShowDetails(Toolkit& toolkit, const DetailsContent& content) {
+  toolkit.SetPicture(DETAILS_WINDOW, POSTER_BOX, content.poster);
+  for (const LinkBoxWrite& write : content.links) {
+    if (write.append) {
+      toolkit.AppendEditText(DETAILS_WINDOW, DOWNLOAD_LINK_BOX, write.text);
+    } else {
+      toolkit.SetEditText(DETAILS_WINDOW, DOWNLOAD_LINK_BOX, write.text);
+    }
+  }
+  if (content.description) toolkit.SetEditText(DETAILS_WINDOW, DESCRIPTION_BOX, *content.description);
+}
+
 }  // namespace
+
+DetailsContent ReadDetails(InternetService& inet, const SiteAddresses& addresses,
+                           const Text& pageAddress) {
+  DetailsContent content;
+  const Text page = WebAccess(inet, pageAddress);
+  // An empty address is requested all the same: it fails like any unreachable poster.
+  content.poster = WebAccessBytes(inet, TextBetween(page, POSTER_LEFT, POSTER_RIGHT));
+  content.links = DownloadLinkExtractor(inet, pageAddress);
+  if (content.poster.empty()) {
+    content.poster = DefaultPoster();
+    return content;
+  }
+  Text description =
+      StripDescriptionMarkup(TextBetween(page, DESCRIPTION_LEFT, DESCRIPTION_RIGHT), addresses);
+  content.description = BlankLineRemover(description, false);
+  // The remover has cut the description's outer line ends in place: a description that was no
+  // more than a line end counts as none.
+  if (description.empty()) content.description = Gbk("暂无信息");
+  return content;
+}
 
 void DetailsReader(Program& program) {
   Toolkit& toolkit = program.toolkit;
   toolkit.SetWindowTitle(DETAILS_WINDOW, SelectedMovieCell(toolkit, TITLE_COLUMN));
-  const Text page = WebAccess(program.inet, SelectedMovieCell(toolkit, ADDRESS_COLUMN));
-
-  // An empty address is requested all the same: it fails like any unreachable poster.
-  const Text posterAddress = TextBetween(page, POSTER_LEFT, POSTER_RIGHT);
-  toolkit.SetPicture(DETAILS_WINDOW, POSTER_BOX, WebAccessBytes(program.inet, posterAddress));
-
-  DownloadLinkExtractor(program);
-
-  if (toolkit.GetPicture(DETAILS_WINDOW, POSTER_BOX).empty()) {
-    toolkit.SetPicture(DETAILS_WINDOW, POSTER_BOX, DefaultPoster());
-    return;
-  }
-
-  Text description = StripDescriptionMarkup(TextBetween(page, DESCRIPTION_LEFT, DESCRIPTION_RIGHT),
-                                            program.addresses);
-  toolkit.SetEditText(DETAILS_WINDOW, DESCRIPTION_BOX, BlankLineRemover(description, false));
-  // The remover has cut the description's outer line ends in place: a description that was no
-  // more than a line end counts as none.
-  if (description.empty()) toolkit.SetEditText(DETAILS_WINDOW, DESCRIPTION_BOX, Gbk("暂无信息"));
+  // The movie is the one selected now: a selection changed while the window loads does not mix
+  // another movie's links into it.
+  const Text pageAddress = SelectedMovieCell(toolkit, ADDRESS_COLUMN);
+  const std::uint64_t ticket = ++program.DetailsGeneration;
+  toolkit.StartThread([&program, pageAddress, ticket] {
+    const DetailsContent content = ReadDetails(program.inet, program.addresses, pageAddress);
+    // Checked on the UI thread together with the writes, so the user cannot close the window,
+    // and open a new one, between the check and the content.
+    program.toolkit.RunOnUiThread([&] {
+      if (program.DetailsGeneration.load() == ticket) ShowDetails(program.toolkit, content);
+    });
+  });
 }
 
 }  // namespace cinevora

@@ -36,6 +36,7 @@ WindowDefinition DetailsWindowDefinition(Program& program) {
   window.outerWidth = 781;
   window.outerHeight = 555;
   window.onCreate = [&program] { DetailsReader(program); };
+  window.onDestroy = [&program] { ++program.DetailsGeneration; };
 
   ControlDefinition poster;
   poster.kind = ControlKind::PictureBox;

@@ -38,6 +38,11 @@ struct Program {
   // newer run's clearing never falls between an older run's check and its row. Never held while
   // a message box is open; the user-interface thread never takes it.
   std::mutex CategoryListMutex{};
+
+  // Moves on when a DetailsWindow is created and when it closes: a details reader hands its
+  // content to the window only while the number is still the one its window was created with, so
+  // a result for a window the user closed meanwhile is dropped.
+  std::atomic<std::uint64_t> DetailsGeneration{0};
 };
 
 }  // namespace cinevora

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "platform/inet/CookieShare.h"
+#include "platform/inet/TransferShare.h"
 #include "platform/inet/CurlTransfer.h"
 #include "platform/inet/ResponseBuffer.h"
 
@@ -77,7 +77,7 @@ class CurlInternetService final : public InternetService {
     Request* found = FindRequest(request);
     if (found == nullptr || found->sent) return false;
     found->sent = true;
-    return RunTransfer(found->target, headers, data, size, options_, cookies_, found->response);
+    return RunTransfer(found->target, headers, data, size, options_, share_, found->response);
   }
 
   std::size_t ReadFile(InetHandle request, std::uint8_t* buffer, std::size_t size) override {
@@ -128,7 +128,7 @@ class CurlInternetService final : public InternetService {
   }
 
   const CurlOptions options_;
-  CookieShare cookies_;
+  TransferShare share_;
   std::mutex mutex_;
   std::unordered_map<InetHandle, std::unique_ptr<HandleObject>> handles_;
   InetHandle lastHandle_ = 0;

@@ -22,6 +22,9 @@ struct CurlOptions {
   std::chrono::milliseconds connectTimeout{60000};
   // A transfer that receives nothing for this long fails (libcurl counts whole seconds, at least 1).
   std::chrono::seconds stallTimeout{30};
+  // The whole request, from connecting to the last body byte, redirects included: longer than
+  // any page of the site takes on a slow link, short enough that a window never waits for ever.
+  std::chrono::milliseconds transferTimeout{120000};
   // Redirects followed before the request fails.
   long maxRedirects = 20;
   // A body beyond this fails the transfer.
@@ -32,8 +35,9 @@ struct CurlOptions {
   std::string caBundle = CaBundleFromEnvironment();
 };
 
-// A new service. Each service keeps one cookie store that every request without
-// INTERNET_FLAG_NO_COOKIES sends from and fills. Thread-safe; never returns null.
+// A new service. Each service keeps one share of kept-alive connections, DNS answers, TLS
+// sessions and cookies for all its requests; a request with INTERNET_FLAG_NO_COOKIES still uses
+// the connections but neither sends nor keeps cookies. Thread-safe; never returns null.
 std::unique_ptr<InternetService> MakeCurlInternetService(CurlOptions options = {});
 
 }  // namespace cinevora

@@ -64,7 +64,7 @@ struct EasyCleanup {
 }  // namespace
 
 bool RunTransfer(const RequestTarget& target, const std::string& headers, const std::uint8_t* data,
-                 std::size_t size, const CurlOptions& options, const CookieShare& cookies,
+                 std::size_t size, const CurlOptions& options, const TransferShare& share,
                  ResponseBuffer& response) {
   response.Discard();
   const bool secure = (target.flags & INTERNET_FLAG_SECURE) != 0;
@@ -101,11 +101,14 @@ bool RunTransfer(const RequestTarget& target, const std::string& headers, const 
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
                    std::max(1L, static_cast<long>(options.stallTimeout.count())));
+  // A server that trickles a byte now and then passes the stall bound for ever; this one ends it.
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                   std::max(1L, static_cast<long>(options.transferTimeout.count())));
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
   // The body is handed on exactly as the server sent it.
   curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
   if (!options.caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.caBundle.c_str());
-  if ((target.flags & INTERNET_FLAG_NO_COOKIES) == 0) cookies.Attach(easy);
+  share.Attach(easy, (target.flags & INTERNET_FLAG_NO_COOKIES) == 0);
 
   const bool post = target.verb == "POST";
   const bool sendsData = post || size > 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/inet/CookieShare.h"
+#include "platform/inet/TransferShare.h"
 #include "platform/inet/CurlInternetService.h"
 #include "platform/inet/ResponseBuffer.h"
 
@@ -25,10 +25,12 @@ struct RequestTarget {
 
 // Sends the request with `headers` (CR LF separated) and `size` bytes of `data`, and collects the
 // final response into `response`. Returns false, with `response` emptied, when the address is not
-// usable, the server cannot be reached or the transfer fails or passes a bound. `cookies` is used
-// unless the flags say INTERNET_FLAG_NO_COOKIES. Blocks the calling thread until the end.
+// usable, the server cannot be reached or the transfer fails or passes a bound. The connection
+// comes from and goes back to `share`; its cookies are used unless the flags say
+// INTERNET_FLAG_NO_COOKIES. Blocks the calling thread until the end, at most
+// options.transferTimeout.
 bool RunTransfer(const RequestTarget& target, const std::string& headers, const std::uint8_t* data,
-                 std::size_t size, const CurlOptions& options, const CookieShare& cookies,
+                 std::size_t size, const CurlOptions& options, const TransferShare& share,
                  ResponseBuffer& response);
 
 }  // namespace cinevora

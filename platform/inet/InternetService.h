@@ -4,7 +4,8 @@
 // raw response headers, close). CurlInternetService implements it over libcurl.
 //
 // Handles are opaque numbers, 0 meaning none. A handle belongs to the thread that uses it; the
-// service itself (its cookie store included) is thread-safe, so one service serves every thread.
+// service itself (its kept-alive connections and cookie store included) is thread-safe, so one
+// service serves every thread.
 
 #include <cstddef>
 #include <cstdint>

@@ -89,6 +89,10 @@ int HeadlessToolkit::MessageBox(const Text& text, int style) { return boxes_.Sho
 
 void HeadlessToolkit::StartThread(std::function<void()> routine) { threads_.Start(std::move(routine)); }
 
+// The test thread plays the user-interface thread only while it injects events, so a worker's
+// routine runs where it is called, like an event handler.
+void HeadlessToolkit::RunOnUiThread(const std::function<void()>& routine) { routine(); }
+
 bool HeadlessToolkit::WriteFile(const std::string& path,
                                 const std::vector<std::span<const std::uint8_t>>& blocks) {
   const bool succeeded = ReplaceFileContents(path, blocks);

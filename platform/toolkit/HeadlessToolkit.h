@@ -82,6 +82,7 @@ class HeadlessToolkit final : public Toolkit {
   // Answers from the script (see below) on the calling thread, which waits for the answer.
   int MessageBox(const Text& text, int style) override;
   void StartThread(std::function<void()> routine) override;
+  void RunOnUiThread(const std::function<void()>& routine) override;
   // Really writes the file (as the screen toolkit does) and records the call.
   bool WriteFile(const std::string& path, const std::vector<std::span<const std::uint8_t>>& blocks) override;
   // Records the address; opens nothing.

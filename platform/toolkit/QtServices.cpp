@@ -66,6 +66,8 @@ bool QtToolkit::PressMessageBoxButton(int result) {
 
 void QtToolkit::StartThread(std::function<void()> routine) { StartDetachedThread(std::move(routine)); }
 
+void QtToolkit::RunOnUiThread(const std::function<void()>& routine) { OnUi(routine); }
+
 bool QtToolkit::WriteFile(const std::string& path, const std::vector<std::span<const std::uint8_t>>& blocks) {
   return ReplaceFileContents(path, blocks);
 }

@@ -78,6 +78,7 @@ class QtToolkit final : public Toolkit {
 
   int MessageBox(const Text& text, int style) override;
   void StartThread(std::function<void()> routine) override;
+  void RunOnUiThread(const std::function<void()>& routine) override;
   bool WriteFile(const std::string& path, const std::vector<std::span<const std::uint8_t>>& blocks) override;
   void OpenUrl(const Text& url) override;
   FontHandle AddFontFromMemory(std::span<const std::uint8_t> fontFile) override;

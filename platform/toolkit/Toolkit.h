@@ -135,6 +135,11 @@ class Toolkit {
   // Runs `routine` on a new detached thread; nothing keeps or joins it. When the system cannot
   // start a thread the routine is dropped unrun, silently (nothing is thrown or shown).
   virtual void StartThread(std::function<void()> routine) = 0;
+  // Runs `routine` on the user-interface thread and returns once it has returned (at once when
+  // called there); `routine` may use every operation. A worker hands its results to a window this
+  // way, so that its check that the window is still the one it worked for and its writes cannot
+  // be split by the user closing the window. HeadlessToolkit runs it on the calling thread.
+  virtual void RunOnUiThread(const std::function<void()>& routine) = 0;
 
   // Creates or overwrites the file at the native `path` and writes the blocks in order, through
   // a temporary file renamed over the old one (a running program that has the old file mapped

@@ -80,6 +80,8 @@ TEST_F(WindowTest, DoubleClickOnASelectedMovieOpensItsDetails) {
   toolkit_->SelectRow(MAIN_WINDOW, MOVIE_LIST, row);
   ASSERT_TRUE(toolkit_->DoubleClick(MAIN_WINDOW, MOVIE_LIST));
   EXPECT_TRUE(toolkit_->IsWindowLoaded(DETAILS_WINDOW));
+  EXPECT_EQ(toolkit_->GetWindowTitle(DETAILS_WINDOW), "Nosferatu");
+  ASSERT_TRUE(toolkit_->WaitForThreads(std::chrono::seconds(30)));  // the reader's requests
 }
 
 TEST_F(WindowTest, PlayerButtonOpensOnePlayerWindowAndRaisesItAfterwards) {

@@ -54,6 +54,11 @@ TEST_F(CatalogueFixture, ClickPaintsListShowsIndicatorTintsAndReturnsAtOnce) {
   EXPECT_FALSE(IndicatorVisible());
 }
 
+// How a run ends: the final message with the indicator hidden; the failure message with the
+// indicator left on (a page check failed early); the failure message with the indicator hidden
+// (all ten pages done, not one row).
+enum class Ending { Completes, Aborts, YieldsNothing };
+
 // One run over a page set: which rows each page gives (its first entries), how far the run
 // fetches, and how it ends.
 struct RunCase {
@@ -61,8 +66,15 @@ struct RunCase {
   PageSet pages;
   std::vector<int> rowsFromPage;  // per page, from page 1; pages not named give none
   int lastFetchedPage;
-  bool completes;  // true: final message, indicator hidden; false: failure message, indicator on
+  Ending ending;
 };
+
+// Every page as `content`.
+PageSet AllPages(PageContent content) {
+  PageSet pages;
+  for (int page = 1; page <= 10; ++page) pages[page] = content;
+  return pages;
+}
 
 // Ten rows from each of the first `pages` pages.
 std::vector<int> Tens(int pages) { return std::vector<int>(pages, 10); }
@@ -74,20 +86,20 @@ std::vector<int> TensExcept(std::initializer_list<std::pair<int, int>> pages) {
 }
 
 const RunCase kRunCases[] = {
-    {"TenConsistentPages", {}, Tens(10), 10, true},
-    {"PageOf25GivesItsFirst10", {{1, {25, 25, 25}}}, Tens(10), 10, true},
-    {"Page2MismatchEndsTheRun", {{2, {20, 19, 20}}}, Tens(1), 2, false},
-    {"Page3MismatchEndsTheRun", {{3, {12, 13, 12}}}, Tens(2), 3, false},
-    {"Page4MismatchIsSkipped", {{4, {12, 11, 12}}}, TensExcept({{4, 0}}), 10, true},
-    {"Page5MismatchIsSkipped", {{5, {12, 11, 12}}}, TensExcept({{5, 0}}), 10, true},
-    {"Page10MismatchIsSkipped", {{10, {11, 12, 12}}}, TensExcept({{10, 0}}), 10, true},
-    {"ShortLinksListIsNotCompared", {{3, {15, 15, 10}}}, Tens(10), 10, true},
-    {"EmptyAltTextOnPage1EndsTheRun", {{1, {.emptyTitleAt = 4}}}, {}, 1, false},
-    {"EmptyAltTextOnPage6SkipsIt", {{6, {.emptyTitleAt = 0}}}, TensExcept({{6, 0}}), 10, true},
+    {"TenConsistentPages", {}, Tens(10), 10, Ending::Completes},
+    {"PageOf25GivesItsFirst10", {{1, {25, 25, 25}}}, Tens(10), 10, Ending::Completes},
+    {"Page2MismatchEndsTheRun", {{2, {20, 19, 20}}}, Tens(1), 2, Ending::Aborts},
+    {"Page3MismatchEndsTheRun", {{3, {12, 13, 12}}}, Tens(2), 3, Ending::Aborts},
+    {"Page4MismatchIsSkipped", {{4, {12, 11, 12}}}, TensExcept({{4, 0}}), 10, Ending::Completes},
+    {"Page5MismatchIsSkipped", {{5, {12, 11, 12}}}, TensExcept({{5, 0}}), 10, Ending::Completes},
+    {"Page10MismatchIsSkipped", {{10, {11, 12, 12}}}, TensExcept({{10, 0}}), 10, Ending::Completes},
+    {"ShortLinksListIsNotCompared", {{3, {15, 15, 10}}}, Tens(10), 10, Ending::Completes},
+    {"EmptyAltTextOnPage1EndsTheRun", {{1, {.emptyTitleAt = 4}}}, {}, 1, Ending::Aborts},
+    {"EmptyAltTextOnPage6SkipsIt", {{6, {.emptyTitleAt = 0}}}, TensExcept({{6, 0}}), 10, Ending::Completes},
     {"ShortPageGivesWhatAllColumnsHold", {{3, {4, 4, 4}}, {7, {12, 12, 6}}},
-     TensExcept({{3, 4}, {7, 6}}), 10, true},
+     TensExcept({{3, 4}, {7, 6}}), 10, Ending::Completes},
     {"FailedPagesGiveNothingAndTheRunGoesOn", {{1, {.failed = true}}, {8, {.failed = true}}},
-     TensExcept({{1, 0}, {8, 0}}), 10, true},
+     TensExcept({{1, 0}, {8, 0}}), 10, Ending::Completes},
 };
 
 class CategoryRunTest : public CatalogueFixture, public ::testing::WithParamInterface<RunCase> {};
@@ -105,11 +117,12 @@ TEST_P(CategoryRunTest, RowsRequestsAndEnding) {
   EXPECT_EQ(site.Requests(), expectedRequests);
 
   EXPECT_EQ(Rows(), ExpectedRows(category, c.rowsFromPage));
-  EXPECT_EQ(IndicatorVisible(), !c.completes);
+  EXPECT_EQ(IndicatorVisible(), c.ending == Ending::Aborts);
 
   const auto boxes = toolkit.MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(AnsiToUtf8(boxes[0].text), c.completes ? "双击电影可以查看详情" : "获取最新电影失败");
+  EXPECT_EQ(AnsiToUtf8(boxes[0].text),
+            c.ending == Ending::Completes ? "双击电影可以查看详情" : "获取最新电影失败");
   EXPECT_EQ(boxes[0].style, MB_STYLE_OK);
   // Shown by the worker, so MainWindow stays usable while it is open.
   EXPECT_NE(boxes[0].thread, std::this_thread::get_id());
@@ -117,6 +130,14 @@ TEST_P(CategoryRunTest, RowsRequestsAndEnding) {
 
 INSTANTIATE_TEST_SUITE_P(PageSets, CategoryRunTest, ::testing::ValuesIn(kRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueFixture, TheTenPagesOfARunTravelOverOneConnection) {
+  site.Serve(Category3D());
+  ASSERT_TRUE(Click(Category3D()));
+  ASSERT_TRUE(toolkit.WaitForThreads(20s));
+  EXPECT_EQ(site.Requests().size(), 10u);
+  EXPECT_EQ(site.ConnectionCount(), 1);
+}
 
 TEST_F(CatalogueFixture, NextRunStartsWithAnEmptyList) {
   site.Serve(Category3D());

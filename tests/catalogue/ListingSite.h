@@ -34,6 +34,8 @@ class ListingSite {
   SiteAddresses Addresses() const;
   // The paths requested so far, in order of arrival.
   std::vector<Text> Requests();
+  // TCP connections accepted so far.
+  int ConnectionCount() const { return server_.ConnectionCount(); }
 
  private:
   void Answer(const httplib::Request& request, httplib::Response& response);

@@ -1,14 +1,17 @@
-// One double-click on a real list of the Qt toolkit: the details window comes up with the decoded
-// poster, the description and the download links.
+// The details window on the Qt toolkit: one double-click on a real list brings it up with the
+// decoded poster, the description and the download links, and the program stays live while it
+// loads.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "DetailsProgram.h"
@@ -34,15 +37,28 @@ std::string RedJpeg() {
   return encoded.toStdString();
 }
 
-TEST(DetailsWindowOnScreenTest, DoubleClickedRowShowsPosterDescriptionAndLinks) {
-  static int argc = 1;
-  static char name[] = "details_qt_test";
-  static char* argv[] = {name, nullptr};
+// Runs the event loop until `condition` holds; false when it still does not after half a minute.
+bool Eventually(const std::function<bool()>& condition) {
+  QDeadlineTimer bound(30000);
+  while (!condition() && !bound.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+  return condition();
+}
+
+class DetailsWindowOnScreenTest : public ::testing::Test {
+ protected:
+  static inline int argc = 1;
+  static inline char name[] = "details_qt_test";
+  static inline char* argv[] = {name, nullptr};
+
   MovieSite site;
   std::unique_ptr<InternetService> inet = MakeCurlInternetService();
-  QtToolkit toolkit(argc, argv, *inet);
-  DetailsProgram parts(toolkit, *inet, site);
+  QtToolkit toolkit{argc, argv, *inet};
+  DetailsProgram parts{toolkit, *inet, site};
   Program& program = parts.program;
+};
+
+TEST_F(DetailsWindowOnScreenTest, DoubleClickedRowShowsPosterDescriptionAndLinks) {
 
   const std::string poster = RedJpeg();
   ASSERT_FALSE(poster.empty()) << "no JPEG writer";
@@ -63,6 +79,13 @@ TEST(DetailsWindowOnScreenTest, DoubleClickedRowShowsPosterDescriptionAndLinks) 
   EXPECT_EQ(window->windowTitle(), QStringLiteral(u"月光 Moonlight"));
   EXPECT_EQ(window->pos(), QPoint(50, 50));
 
+  auto* description = qobject_cast<QPlainTextEdit*>(toolkit.ControlWidget(DETAILS_WINDOW, DESCRIPTION_BOX));
+  auto* links = qobject_cast<QPlainTextEdit*>(toolkit.ControlWidget(DETAILS_WINDOW, DOWNLOAD_LINK_BOX));
+  ASSERT_NE(description, nullptr);
+  ASSERT_NE(links, nullptr);
+  // The content comes from the reader's worker, through the event loop.
+  ASSERT_TRUE(Eventually([&] { return !links->toPlainText().isEmpty(); }));
+
   QWidget* posterBox = toolkit.ControlWidget(DETAILS_WINDOW, POSTER_BOX);
   ASSERT_NE(posterBox, nullptr);
   EXPECT_EQ(posterBox->geometry(), QRect(0, 0, 262, 400));
@@ -72,14 +95,42 @@ TEST(DetailsWindowOnScreenTest, DoubleClickedRowShowsPosterDescriptionAndLinks) 
   EXPECT_GT(centre.red(), 200);
   EXPECT_LT(centre.green(), 60);
 
-  auto* description = qobject_cast<QPlainTextEdit*>(toolkit.ControlWidget(DETAILS_WINDOW, DESCRIPTION_BOX));
-  auto* links = qobject_cast<QPlainTextEdit*>(toolkit.ControlWidget(DETAILS_WINDOW, DOWNLOAD_LINK_BOX));
-  ASSERT_NE(description, nullptr);
-  ASSERT_NE(links, nullptr);
   // The "<br />" line ends in CR LF LF; only the CR LF breaks the line on screen.
   EXPECT_EQ(description->toPlainText(), QStringLiteral(u"第一行\n第二行"));
   EXPECT_EQ(links->toPlainText(), QStringLiteral(u"下载地址1： ed2k://a\n下载地址2： magnet:?b\n"));
   EXPECT_TRUE(description->isReadOnly() && links->isReadOnly());
+}
+
+// While the movie page is held back, the window is already up with its title and the
+// user-interface thread goes on: a timer of MainWindow keeps ticking. The content comes with the
+// page.
+TEST_F(DetailsWindowOnScreenTest, TheProgramStaysLiveWhileTheWindowLoads) {
+  site.Put("/poster.jpeg", RedJpeg());
+  site.Put("/movie/1.htm", MoviePage("text", site.Url("/poster.jpeg"), DownloadSection({"ed2k://a"})));
+  WindowDefinition mainWindow = MovieListWindow(program);
+  int ticks = 0;
+  ControlDefinition timer;
+  timer.kind = ControlKind::Timer;
+  timer.name = "时钟1";
+  timer.timerPeriod = 10;
+  timer.onTimer = [&ticks] { ++ticks; };
+  mainWindow.controls.push_back(timer);
+  toolkit.LoadWindow(mainWindow);
+  toolkit.ListSelect(MAIN_WINDOW, MOVIE_LIST, AddMovie(toolkit, "Film", site.Url("/movie/1.htm")));
+  site.Hold("/movie/1.htm");
+
+  OpenDetailsWindow(program);
+  ASSERT_NE(toolkit.WindowWidget(DETAILS_WINDOW), nullptr);
+  EXPECT_EQ(toolkit.GetWindowTitle(DETAILS_WINDOW), "Film");
+  const int before = ticks;
+  ASSERT_TRUE(Eventually([&] { return ticks >= before + 5; }));
+  EXPECT_EQ(site.Waiting(), 1);
+  EXPECT_EQ(toolkit.GetEditText(DETAILS_WINDOW, DOWNLOAD_LINK_BOX), "");
+
+  site.Release();
+  ASSERT_TRUE(Eventually([&] { return !toolkit.GetEditText(DETAILS_WINDOW, DOWNLOAD_LINK_BOX).empty(); }));
+  EXPECT_EQ(toolkit.GetEditText(DETAILS_WINDOW, DESCRIPTION_BOX), "text");
+  EXPECT_EQ(toolkit.GetPicture(DETAILS_WINDOW, POSTER_BOX), BytesFromText(RedJpeg()));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DetailsProgram.h"
+#include "DetailsFixture.h"
 #include "MoviePages.h"
 #include "MovieSite.h"
 #include "details/BlankLineRemover.h"
@@ -32,7 +32,7 @@ Bytes DefaultPosterBytes() {
   return Bytes(poster.begin(), poster.end());
 }
 
-class DetailsTest : public ::testing::Test {
+class DetailsTest : public DetailsFixture {
  protected:
   DetailsTest() {
     site.Put("/poster.jpeg", POSTER);
@@ -44,19 +44,12 @@ class DetailsTest : public ::testing::Test {
     site.Put(path, page);
     Open(AddMovie(toolkit, title, site.Url(path)));
   }
+  // Waits for the reader's worker, so the window is filled on return.
   void Open(int row) {
     toolkit.SelectRow(MAIN_WINDOW, MOVIE_LIST, row);
     ASSERT_TRUE(toolkit.DoubleClick(MAIN_WINDOW, MOVIE_LIST));
+    ASSERT_TRUE(toolkit.WaitForThreads(std::chrono::seconds(20)));
   }
-  Text Links() { return toolkit.GetEditText(DETAILS_WINDOW, DOWNLOAD_LINK_BOX); }
-  Text Description() { return toolkit.GetEditText(DETAILS_WINDOW, DESCRIPTION_BOX); }
-  Bytes Poster() { return toolkit.GetPicture(DETAILS_WINDOW, POSTER_BOX); }
-
-  MovieSite site;
-  std::unique_ptr<InternetService> inet = MakeCurlInternetService();
-  HeadlessToolkit toolkit{*inet};
-  DetailsProgram parts{toolkit, *inet, site};
-  Program& program = parts.program;
 };
 
 TEST_F(DetailsTest, DoubleClickWithoutSelectionDoesNothing) {

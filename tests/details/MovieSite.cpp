@@ -4,7 +4,10 @@ namespace cinevora::test {
 
 MovieSite::MovieSite() {
   server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    ++waiting_;
+    released_.wait(lock, [&] { return closing_ || held_.count(request.path) == 0; });
+    --waiting_;
     const auto page = bodies_.find(request.path);
     if (page == bodies_.end()) {
       response.status = 404;
@@ -12,6 +15,32 @@ MovieSite::MovieSite() {
     }
     response.set_content(page->second, "text/html");
   });
+}
+
+MovieSite::~MovieSite() {
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  released_.notify_all();
+}
+
+void MovieSite::Hold(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  held_.insert(path);
+}
+
+void MovieSite::Release() {
+  {
+    std::lock_guard lock(mutex_);
+    held_.clear();
+  }
+  released_.notify_all();
+}
+
+int MovieSite::Waiting() const {
+  std::lock_guard lock(mutex_);
+  return waiting_;
 }
 
 void MovieSite::Put(const std::string& path, std::string body) {

@@ -168,6 +168,8 @@ TEST_F(CurlServiceTest, OneCookieStorePerServiceUnlessTheRequestSaysNoCookies) {
   noCookies.path = "/private";
   CallService(*service_, noCookies);
   EXPECT_THAT(server_.Requests().Last(), Not(HasSubstr("Cookie")));
+  // Leaving the cookies out does not mean leaving the kept-alive connection.
+  EXPECT_EQ(server_.ConnectionCount(), 1);
 
   const auto other = MakeCurlInternetService(QuickOptions());
   CallService(*other, To("/elsewhere"));

@@ -23,6 +23,7 @@ CurlOptions BoundedOptions() {
   options.maxBodyBytes = 256 * 1024;
   options.maxHeaderBytes = 8 * 1024;
   options.maxRedirects = 5;
+  options.transferTimeout = std::chrono::seconds(2);
   return options;
 }
 
@@ -118,6 +119,12 @@ TEST(HostileServerTest, BrokenAnswersFailLikeAnUnreachableServer) {
          c.Send(OK_HEAD + "Content-Length: 10\r\n\r\nhalf");
          c.HoldUntilStopped();
        }},
+      {"trickles for ever, fast enough for the stall bound",
+       [](ScriptedServer::Connection& c) {
+         c.ReadRequest();
+         c.Send(OK_HEAD + "Content-Length: 1000000\r\n\r\n");
+         while (c.Send("t")) c.Pause(std::chrono::milliseconds(100));
+       }},
   };
   for (const FailCase& c : cases) {
     ScriptedServer server(c.script);
@@ -127,7 +134,7 @@ TEST(HostileServerTest, BrokenAnswersFailLikeAnUnreachableServer) {
     EXPECT_EQ(reply.available, 0u) << c.name;
     EXPECT_EQ(reply.body, "") << c.name;
     EXPECT_FALSE(reply.haveHeaders) << c.name;
-    // The stall timeout is one second; nothing may wait for the real thirty.
+    // The stall bound is one second and the overall one two; nothing may wait for the real ones.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.name;
   }
 }

@@ -1,5 +1,5 @@
 // One service used by several threads at once: every request gets its own answer, and the
-// shared cookie store stays consistent.
+// shared cookie store and connection cache stay consistent.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace cinevora::testing {
 namespace {
 
-TEST(SharedServiceTest, ThreadsShareOneServiceAndItsCookieStore) {
+TEST(SharedServiceTest, ThreadsShareOneServiceItsCookieStoreAndItsConnections) {
   LoopbackServer server;
   server.Get(R"(/page/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Set-Cookie", "seen=" + req.matches[1].str() + "; path=/");
@@ -36,6 +36,8 @@ TEST(SharedServiceTest, ThreadsShareOneServiceAndItsCookieStore) {
   for (std::thread& thread : threads) thread.join();
   EXPECT_THAT(wrong, ::testing::Each(0));
   EXPECT_EQ(server.Requests().Count(), static_cast<std::size_t>(THREADS * PAGES));
+  // Connections go back to the shared cache: never more than the threads had open at once.
+  EXPECT_LE(server.ConnectionCount(), THREADS);
   // One cookie of that name survives in the store, whichever thread set it last.
   WebAccess(*service, server.Url("/page/1"));
   EXPECT_THAT(server.Requests().Last(), ::testing::ContainsRegex("\r\nCookie: seen=[0-9]+\r\n"));

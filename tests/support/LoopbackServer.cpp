@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +17,10 @@ namespace cinevora::testing {
 class LoopbackServer::Server final : public httplib::Server {
  public:
   Server(RequestLog& log, SSL_CTX* tls) : log_(log), tls_(tls) {
+    set_keep_alive_max_count(1000000);
+    // Headers and body leave in separate writes; on a kept-alive connection Nagle's rule would
+    // hold the body back until the client's delayed acknowledgement of the headers.
+    set_tcp_nodelay(true);
     // Taking the routes' lock before routing orders every route added so far before the request.
     set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
       std::lock_guard lock(routesMutex_);
@@ -30,6 +35,7 @@ class LoopbackServer::Server final : public httplib::Server {
   }
 
   std::mutex& RoutesMutex() { return routesMutex_; }
+  int Connections() const { return connections_; }
 
   int Start() {
     const int port = bind_to_any_port("127.0.0.1");
@@ -43,6 +49,7 @@ class LoopbackServer::Server final : public httplib::Server {
 
  private:
   bool process_and_close_socket(socket_t sock) override {
+    ++connections_;
     const std::chrono::seconds timeout(read_timeout_sec_);
     SSL* ssl = nullptr;
     if (tls_ != nullptr) {
@@ -80,6 +87,7 @@ class LoopbackServer::Server final : public httplib::Server {
   RequestLog& log_;
   SSL_CTX* tls_;
   std::mutex routesMutex_;
+  std::atomic<int> connections_{0};
   std::thread listener_;
 };
 
@@ -112,6 +120,8 @@ void LoopbackServer::Post(const std::string& pattern, httplib::Server::Handler h
   std::lock_guard lock(server_->RoutesMutex());
   server_->httplib::Server::Post(pattern, std::move(handler));
 }
+
+int LoopbackServer::ConnectionCount() const { return server_->Connections(); }
 
 std::string LoopbackServer::Url(std::string_view path) const {
   return (secure_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) +

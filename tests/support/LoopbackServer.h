@@ -11,7 +11,8 @@
 //   EXPECT_THAT(server.Requests().Last(), StartsWith("GET /page HTTP/1.1\r\n"));
 //
 // Handlers run on the server's threads. A request is recorded before its response is sent, so a
-// client that has its answer can read the request at once.
+// client that has its answer can read the request at once. Like a real server it keeps a
+// connection open for as many requests as the client sends over it.
 
 #include <httplib.h>
 
@@ -45,6 +46,9 @@ class LoopbackServer {
   std::string Url(std::string_view path = "/") const;
   const RequestLog& Requests() const { return log_; }
   RequestLog& Requests() { return log_; }
+  // TCP connections accepted so far; on an HTTPS server each one is also one full TLS handshake
+  // (the server keeps no session cache, so a resumed session would still show as a connection).
+  int ConnectionCount() const;
 
  private:
   class Server;

@@ -298,6 +298,24 @@ TEST_F(QtToolkitTest, LoadingFromAWorkerRunsOnCreateOnTheUiThread) {
   EXPECT_EQ(ranOn, QThread::currentThread());
 }
 
+TEST_F(QtToolkitTest, AWorkersRoutineRunsOnTheUiThreadAndTheWorkerWaitsForIt) {
+  QThread* ranOn = nullptr;
+  std::atomic<bool> returned{false};
+  bool ranBeforeReturn = false;
+  tk.StartThread([&] {
+    tk.RunOnUiThread([&] {
+      ranOn = QThread::currentThread();
+      tk.SetWindowTitle(kWindow, "from the worker");  // the operations run directly there
+    });
+    ranBeforeReturn = ranOn != nullptr;
+    returned = true;
+  });
+  ASSERT_TRUE(driver.WaitUntil([&] { return returned.load(); }));
+  EXPECT_EQ(ranOn, QThread::currentThread());
+  EXPECT_TRUE(ranBeforeReturn);
+  EXPECT_EQ(tk.GetWindowTitle(kWindow), "from the worker");
+}
+
 TEST_F(QtToolkitTest, AMessageBoxKeepsNoProgramAlive) {
   std::atomic<int> answer{-1};
   tk.StartThread([&] { answer = tk.MessageBox(Gbk("双击电影可以查看详情"), MB_STYLE_OK_INFORMATION); });

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <limits>
 #include <string_view>
 
 #include "ListingPage.h"
@@ -73,6 +74,10 @@ bool DemoSite::Start() {
   server_->set_write_timeout(5, 0);
   // A client that keeps its connection open delays Stop() by at most this long.
   server_->set_keep_alive_timeout(1);
+  // Like a browser-facing server, a connection serves every request its client sends while it is
+  // busy; the library's default closes it after five, which would charge a category run of ten
+  // pages a second handshake.
+  server_->set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
   // Headers and body leave in separate writes; without this, a kept-alive connection waits for
   // the peer's delayed acknowledgement on every page.
   server_->set_tcp_nodelay(true);
