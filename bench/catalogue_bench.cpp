@@ -31,6 +31,7 @@
 
 #include "CatalogueWindow.h"
 #include "DemoSite.h"
+#include "bench/support/BenchReport.h"
 #include "catalogue/CategoryTable.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/drive/Drive.h"
@@ -315,31 +316,35 @@ int Main(int& argc, char** argv) {
   std::printf("bare work (10 GETs + 100 rows):       median %7.2f ms\n", work);
   std::printf("for reference, 10 pages through WebAccess: median %7.2f ms\n",
               Percentile(downloads, 0.5));
-  std::printf("ratio click / bare work:              %7.2f     (limit 2.0, goal 1.3)\n",
-              click / work);
+  bench::PrintRatio("category click / its bare work", click / work, bench::Bar::AT_MOST, 2.0);
 
   // The runs above click one category again and again, which re-tints the skin and recolours the
   // list to what they already show; a click on another category redoes both.
   std::vector<double> switches;
   for (int i = 0; i < REPEATS; ++i) switches.push_back(bench.Run(CategoryTable()[3 + i % 2]));
-  std::printf("click to final box, switching category: median %7.2f ms  (ratio %.2f)\n",
-              Percentile(switches, 0.5), Percentile(switches, 0.5) / work);
+  std::printf("click to final box, switching category: median %7.2f ms\n",
+              Percentile(switches, 0.5));
+  bench::PrintRatio("switching category / the bare work", Percentile(switches, 0.5) / work,
+                    bench::Bar::AT_MOST, 1.6);
 
   bench.program().addresses = slow.addresses();
   std::vector<double> intervals;
   for (int i = 0; i < SLOW_RUNS; ++i) bench.Run(category, &intervals);
   std::printf(
       "spinner ticks during %d runs at %d ms a page: %zu intervals, p50 %.2f ms, p99 %.2f ms, "
-      "max %.2f ms  (limit p99 45)\n",
+      "max %.2f ms\n",
       SLOW_RUNS, SLOW_PAGE_MS, intervals.size(), Percentile(intervals, 0.5),
       Percentile(intervals, 0.99), Percentile(intervals, 1.0));
+  bench::PrintRatio("spinner tick p99 in ms (30 ms a tick)", Percentile(intervals, 0.99),
+                    bench::Bar::AT_MOST, 45);
 
   const long minimal = ChildPeakKb("--peak-minimal");
   const long run = ChildPeakKb("--peak-run " + fast.addresses().siteBase);
   std::printf(
-      "peak RSS: minimal Qt window %.1f MB, click with 100 rows %.1f MB, more by %.1f MB  "
-      "(limit 15)\n",
-      minimal / 1024.0, run / 1024.0, (run - minimal) / 1024.0);
+      "peak RSS: minimal Qt window %.1f MB, click with 100 rows %.1f MB\n", minimal / 1024.0,
+      run / 1024.0);
+  bench::PrintRatio("peak RSS with 100 rows over a minimal window, MB", (run - minimal) / 1024.0,
+                    bench::Bar::AT_MOST, 9);
   return 0;
 }
 

@@ -3,5 +3,5 @@
 if(benchmark_FOUND AND TARGET cinevora_details_testing)
   add_executable(details_bench ${CMAKE_CURRENT_LIST_DIR}/details_bench.cpp)
   target_link_libraries(details_bench PRIVATE cinevora_details_testing cinevora_toolkit_headless
-    benchmark::benchmark)
+    cinevora_bench_support)
 endif()

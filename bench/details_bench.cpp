@@ -17,6 +17,7 @@
 #include "DetailsProgram.h"
 #include "MoviePages.h"
 #include "MovieSite.h"
+#include "bench/support/BenchReport.h"
 #include "details/DetailsWindow.h"
 #include "platform/codepage/Codepage.h"
 #include "platform/inet/CurlInternetService.h"
@@ -33,11 +34,6 @@ Text Description() {
                    Gbk("段：一段关于影片的介绍&middot;拷贝经过修复&hellip;<br />\r\n<br />\r\n</p>\r\n");
   }
   return description;
-}
-
-std::map<std::string, double>& Means() {
-  static std::map<std::string, double> means;
-  return means;
 }
 
 void OpenDetails(benchmark::State& state, bool fallback) {
@@ -69,24 +65,15 @@ void BM_OpenDetailsWithDownloadPage(benchmark::State& state) { OpenDetails(state
 BENCHMARK(BM_OpenDetailsWithSectionLinks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDetailsWithDownloadPage)->Unit(benchmark::kMillisecond);
 
-class Collector : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) Means()[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 }  // namespace cinevora::test
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  cinevora::test::Collector reporter;
+  cinevora::bench::KeepingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& means = cinevora::test::Means();
-  const double links = means["BM_OpenDetailsWithSectionLinks"];
-  const double fallback = means["BM_OpenDetailsWithDownloadPage"];
+  const double links = reporter.RealSeconds("BM_OpenDetailsWithSectionLinks");
+  const double fallback = reporter.RealSeconds("BM_OpenDetailsWithDownloadPage");
   if (links > 0) std::printf("download page against section links: %.2f\n", fallback / links);
   benchmark::Shutdown();
   return 0;

@@ -27,6 +27,7 @@
 #include "MoviePages.h"
 #include "RecordingService.h"
 #include "TlsFront.h"
+#include "bench/support/BenchReport.h"
 #include "catalogue/CategoryScraper.h"
 #include "catalogue/CategoryTable.h"
 #include "details/DetailsWindow.h"
@@ -197,9 +198,9 @@ bool Measure(bool secure, const testing::TlsIdentity& identity, Figures& figures
   return true;
 }
 
-void PrintRow(const char* what, double ms, double floor, std::size_t requests) {
-  std::printf("%-16s %8.1f ms  floor %8.1f ms  ratio %5.2f  %s  (%zu requests)\n", what, ms,
-              floor, ms / floor, ms / floor <= BAR ? "ok" : "OVER THE BAR", requests);
+void PrintRow(const char* scheme, const char* what, double ms, double floor, std::size_t requests) {
+  std::printf("%-16s %8.1f ms  floor %8.1f ms  (%zu requests)\n", what, ms, floor, requests);
+  PrintRatio(std::string(what) + " / its floor, " + scheme, ms / floor, Bar::AT_MOST, BAR);
 }
 
 int Main() {
@@ -220,9 +221,11 @@ int Main() {
       allMeasured = false;
       continue;
     }
-    std::printf("--- %s\n", secure ? "https" : "http");
-    PrintRow("category run", figures.run, figures.runFloor, figures.runRequests);
-    PrintRow("details window", figures.details, figures.detailsFloor, figures.detailsRequests);
+    const char* scheme = secure ? "https" : "http";
+    std::printf("--- %s\n", scheme);
+    PrintRow(scheme, "category run", figures.run, figures.runFloor, figures.runRequests);
+    PrintRow(scheme, "details window", figures.details, figures.detailsFloor,
+             figures.detailsRequests);
   }
   return allMeasured ? 0 : 1;
 }

@@ -31,12 +31,19 @@ void KeepingReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
     seconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
+    realSeconds_[run.run_name.str()] = run.GetAdjustedRealTime();
   }
 }
 
-double KeepingReporter::Seconds(const std::string& name) const {
-  const auto found = seconds_.find(name);
-  return found == seconds_.end() ? 0 : found->second;
+namespace {
+double Find(const std::map<std::string, double>& seconds, const std::string& name) {
+  const auto found = seconds.find(name);
+  return found == seconds.end() ? 0 : found->second;
 }
+}  // namespace
+
+double KeepingReporter::Seconds(const std::string& name) const { return Find(seconds_, name); }
+
+double KeepingReporter::RealSeconds(const std::string& name) const { return Find(realSeconds_, name); }
 
 }  // namespace cinevora::bench

@@ -18,18 +18,21 @@ enum class Bar { AT_MOST, AT_LEAST };
 bool PrintRatio(std::string_view what, double value, Bar bar, double limit);
 
 // Google Benchmark's console output without the library's note that Debian built it without
-// NDEBUG (it says nothing about our code), keeping the processor time per iteration of each run
-// by name; with --benchmark_repetitions the median stands for the benchmark.
+// NDEBUG (it says nothing about our code), keeping the processor and the wall time per iteration
+// of each run by name; with --benchmark_repetitions the median stands for the benchmark.
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
   bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // Seconds per iteration of the run `name`; 0 when it did not run.
+  // Processor seconds per iteration of the run `name`; 0 when it did not run.
   double Seconds(const std::string& name) const;
+  // Wall-clock seconds per iteration of the run `name`; 0 when it did not run.
+  double RealSeconds(const std::string& name) const;
 
  private:
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> realSeconds_;
 };
 
 }  // namespace cinevora::bench
