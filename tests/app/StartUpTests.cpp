@@ -88,14 +88,24 @@ class UpdateAnswerTest : public StartUpTest, public ::testing::WithParamInterfac
 
 TEST_P(UpdateAnswerTest, OnlyTheExactVersionUpToTheFirstNulPasses) {
   SetUpdateBody(GetParam().body);
+  ::testing::internal::CaptureStderr();
   const bool started = Start();
+  const std::string stderrText = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(program_->FetchedVersion, GetParam().body.substr(0, GetParam().body.find('\0')));
   if (GetParam().accepted) {
     EXPECT_TRUE(started);
     EXPECT_THAT(toolkit_->MessageBoxes(), IsEmpty());
+    EXPECT_EQ(stderrText, "");
   } else {
     ExpectEndedByFailedCheck(started);  // the first box's default answer is Yes
     EXPECT_EQ(toolkit_->MessageBoxes().size(), 1u);
+    // One line that names the address; a server that answered is no transfer error.
+    const std::string& body = GetParam().body;
+    const std::string why = body.empty() ? std::string("empty answer")
+                                         : "an answer of " + std::to_string(body.size()) +
+                                               " bytes that is not the expected version";
+    EXPECT_EQ(stderrText, "cinevora: update check failed: " + server_.Url("/qatrelux.txt") +
+                              ": " + why + "\n");
   }
 }
 
@@ -114,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartUpTest, UnreachableUpdateServerEndsTheProgram) {
   MakeUpdateServerUnreachable();
   toolkit_->QueueMessageBoxAnswers({MB_RESULT_NO, MB_RESULT_NO, MB_RESULT_OK});
+  ::testing::internal::CaptureStderr();
   const bool started = Start();
+  // The boxes speak of versions only; stderr says that nothing answered, and where.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "cinevora: update check failed: " + program_->addresses.updateBase +
+                "/qatrelux.txt: Couldn't connect to server\n");
   EXPECT_EQ(program_->FetchedVersion, "");
   EXPECT_EQ(toolkit_->MessageBoxes().size(), 3u);
   EXPECT_FALSE(started);
