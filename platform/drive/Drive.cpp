@@ -11,7 +11,6 @@
 #include "platform/codepage/Codepage.h"
 
 namespace cinevora {
-namespace {
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
@@ -23,8 +22,6 @@ std::string HomeFolder() {
   }
   return "/tmp";
 }
-
-}  // namespace
 
 Drive::Drive(std::string root) : root_(std::move(root)) {}
 

@@ -8,6 +8,10 @@
 
 namespace cinevora {
 
+// The user's home folder: $HOME when set and not empty, else the user's entry in the password
+// database, else /tmp. Thread-safe.
+std::string HomeFolder();
+
 class Drive {
  public:
   // `root` is the native folder that stands for drive C (it need not exist yet).
