@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ConfiguredSiteAddresses.h"
+#include "app/EmbeddedDemoSite.h"
 #include "app/Launch.h"
 #include "app/RunTimeAddresses.h"
 #include "app/SettingsFile.h"
@@ -37,6 +38,12 @@ int ProgramMain(int argc, char** argv) {
       complaints);
   for (const std::string& complaint : complaints) std::fprintf(stderr, "%s\n", complaint.c_str());
 
+  // Lives until the process ends: the program's end does not return here.
+  EmbeddedDemoSite demoSite;
+  if (!demoSite.ServeIfDemo(addresses)) {
+    // The update check will then fail and say so; the user still sees the program's boxes.
+    std::fprintf(stderr, "cinevora: cannot serve the demo site: %s\n", demoSite.error().c_str());
+  }
   // Qt sees the program name only: every option is ours, and an unknown one was refused above.
   int qtArgc = 1;
   return Launch(qtArgc, argv, addresses);
