@@ -31,7 +31,11 @@ std::vector<std::string> SkinLibrarySearchFolders(const Drive& drive) {
       std::filesystem::path(drive.Map(SKIN_LIBRARY_PATH)).parent_path().string()};
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) folders.push_back(self.parent_path().string());
+  if (!error) {
+    // The copy a package installs for homes where the written one cannot be loaded.
+    folders.push_back((self.parent_path().parent_path() / "lib" / "cinevora").string());
+    folders.push_back(self.parent_path().string());
+  }
   return folders;
 }
 
