@@ -33,7 +33,7 @@ std::vector<std::string> SkinLibrarySearchFolders(const Drive& drive) {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
     // The copy a package installs for homes where the written one cannot be loaded.
-    folders.push_back((self.parent_path().parent_path() / "lib" / "cinevora").string());
+    folders.push_back((self.parent_path().parent_path() / CINEVORA_PRIVATE_LIB_DIR).string());
     folders.push_back(self.parent_path().string());
   }
   return folders;
