@@ -5,23 +5,19 @@
 #include <system_error>
 
 #include "DemoSite.h"
+#include "platform/drive/Drive.h"
 
 namespace cinevora {
 namespace {
 
-bool SameAddresses(const SiteAddresses& a, const SiteAddresses& b) {
-  return a.updateBase == b.updateBase && a.siteBase == b.siteBase &&
-         a.pictureBase == b.pictureBase && a.promoLinkUrl == b.promoLinkUrl;
-}
-
 // The pictures installed beside the program (<prefix>/share/cinevora/demo-site for
 // <prefix>/bin/cinevora), else the build's own folder of them.
 std::string PictureFolder() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
+  const std::string folder = ExecutableFolder();
+  if (!folder.empty()) {
     const std::filesystem::path installed =
-        self.parent_path().parent_path() / "share" / "cinevora" / "demo-site";
+        std::filesystem::path(folder).parent_path() / "share" / "cinevora" / "demo-site";
+    std::error_code error;
     if (std::filesystem::is_directory(installed, error)) return installed.string();
   }
   return demo::DefaultPictureFolder();
@@ -38,7 +34,7 @@ EmbeddedDemoSite::EmbeddedDemoSite() = default;
 EmbeddedDemoSite::~EmbeddedDemoSite() = default;
 
 bool EmbeddedDemoSite::ServeIfDemo(SiteAddresses& addresses) {
-  if (!SameAddresses(addresses, DemoDefaultAddresses())) return true;
+  if (addresses != DemoDefaultAddresses()) return true;
   demo::DemoSiteOptions options;
   options.addresses = {};  // every page links to the port the site ends up on
   options.pictureFolder = PictureFolder();

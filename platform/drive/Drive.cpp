@@ -23,6 +23,12 @@ std::string HomeFolder() {
   return "/tmp";
 }
 
+std::string ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.parent_path().string();
+}
+
 Drive::Drive(std::string root) : root_(std::move(root)) {}
 
 Drive Drive::ForCurrentUser() {
