@@ -10,15 +10,19 @@
 namespace cinevora {
 namespace {
 
+// Why the check failed, in a few words: the transfer's error, else what the server answered.
+std::string FailureReason(std::size_t bodyBytes) {
+  if (const std::string& error = LastTransferError(); !error.empty()) return error;
+  if (bodyBytes == 0) return "empty answer";
+  return "the answer is not the expected version (" + std::to_string(bodyBytes) +
+         (bodyBytes == 1 ? " byte)" : " bytes)");
+}
+
 // One line on stderr for whoever started the program from a terminal or reads the journal: the
 // boxes only say "update", which hides an unreachable server.
 void ReportFailedCheck(const Text& address, std::size_t bodyBytes) {
-  const std::string& error = LastTransferError();
-  const std::string why = !error.empty() ? error
-                          : bodyBytes == 0 ? std::string("empty answer")
-                                           : "an answer of " + std::to_string(bodyBytes) +
-                                                 " bytes that is not the expected version";
-  std::fprintf(stderr, "cinevora: update check failed: %s: %s\n", address.c_str(), why.c_str());
+  std::fprintf(stderr, "cinevora: update check failed: %s: %s\n", address.c_str(),
+               FailureReason(bodyBytes).c_str());
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ struct VersionCase {
   const char* name;
   std::string body;
   bool accepted;
+  const char* reason = "";  // what the stderr line gives as the cause of a failed check
 };
 
 class UpdateAnswerTest : public StartUpTest, public ::testing::WithParamInterface<VersionCase> {};
@@ -100,12 +101,8 @@ TEST_P(UpdateAnswerTest, OnlyTheExactVersionUpToTheFirstNulPasses) {
     ExpectEndedByFailedCheck(started);  // the first box's default answer is Yes
     EXPECT_EQ(toolkit_->MessageBoxes().size(), 1u);
     // One line that names the address; a server that answered is no transfer error.
-    const std::string& body = GetParam().body;
-    const std::string why = body.empty() ? std::string("empty answer")
-                                         : "an answer of " + std::to_string(body.size()) +
-                                               " bytes that is not the expected version";
     EXPECT_EQ(stderrText, "cinevora: update check failed: " + server_.Url("/qatrelux.txt") +
-                              ": " + why + "\n");
+                              ": " + GetParam().reason + "\n");
   }
 }
 
@@ -113,12 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
     Bodies, UpdateAnswerTest,
     ::testing::Values(VersionCase{"Exact", "1", true},
                       VersionCase{"NulThenJunk", std::string("1\0junk\r\n", 8), true},
-                      VersionCase{"LineBreak", "1\r\n", false},
-                      VersionCase{"TrailingBlank", "1 ", false},
-                      VersionCase{"LeadingBlank", " 1", false},
-                      VersionCase{"OtherVersion", "2", false},
-                      VersionCase{"Empty", "", false},
-                      VersionCase{"NulFirst", std::string("\0" "1", 2), false}),
+                      VersionCase{"LineBreak", "1\r\n", false,
+                                  "the answer is not the expected version (3 bytes)"},
+                      VersionCase{"TrailingBlank", "1 ", false,
+                                  "the answer is not the expected version (2 bytes)"},
+                      VersionCase{"LeadingBlank", " 1", false,
+                                  "the answer is not the expected version (2 bytes)"},
+                      VersionCase{"OtherVersion", "2", false,
+                                  "the answer is not the expected version (1 byte)"},
+                      VersionCase{"Empty", "", false, "empty answer"},
+                      VersionCase{"NulFirst", std::string("\0" "1", 2), false,
+                                  "the answer is not the expected version (2 bytes)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, UnreachableUpdateServerEndsTheProgram) {
