@@ -1,7 +1,6 @@
 #include "app/SkinInstaller.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "platform/drive/Drive.h"
 #include "platform/skin/SkinLibrary.h"
@@ -29,9 +28,12 @@ void SkinInstaller(Program& program) {
 std::vector<std::string> SkinLibrarySearchFolders(const Drive& drive) {
   std::vector<std::string> folders{
       std::filesystem::path(drive.Map(SKIN_LIBRARY_PATH)).parent_path().string()};
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) folders.push_back(self.parent_path().string());
+  if (const std::string self = ExecutableFolder(); !self.empty()) {
+    // The copy a package installs for homes where the written one cannot be loaded.
+    folders.push_back(
+        (std::filesystem::path(self).parent_path() / CINEVORA_PRIVATE_LIB_DIR).string());
+    folders.push_back(self);
+  }
   return folders;
 }
 

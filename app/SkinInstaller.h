@@ -20,6 +20,7 @@ inline constexpr char SKIN_FILE_PATH[] = "C:\\Windows\\win8.she";
 void SkinInstaller(Program& program);
 
 // Where the skin library is looked for by its file name: the mapped Windows folder first, then
+// the package's copy (<prefix>/lib/<multiarch>/cinevora, for the executable in <prefix>/bin), then
 // the folder of the running executable.
 std::vector<std::string> SkinLibrarySearchFolders(const Drive& drive);
 

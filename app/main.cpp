@@ -1,7 +1,4 @@
 // Cinevora: a desktop catalogue of one movie download site.
-#include "app/ConfiguredSiteAddresses.h"
-#include "app/Launch.h"
+#include "app/ProgramMain.h"
 
-int main(int argc, char** argv) {
-  return cinevora::Launch(argc, argv, cinevora::ConfiguredSiteAddresses());
-}
+int main(int argc, char** argv) { return cinevora::ProgramMain(argc, argv); }

@@ -1,7 +1,8 @@
 // How long Cinevora takes from spawn to MainWindow shown, against a minimal Qt window spawned the
 // same way in the same run (goal: at most 1.5 times as long), and the peak memory of both.
 // Offscreen platform; the update check goes to the demo site, run in-process on an ephemeral
-// port; the skin files go to a scratch drive C.
+// port; the skin files go to a scratch drive C. A third series starts the program with the demo
+// addresses, so that it serves the demo site itself: the cost of that site on the start.
 //
 //   startup_bench [runs]     (default 10 runs of each, interleaved, after one warm-up each)
 
@@ -135,11 +136,14 @@ int main(int argc, char** argv) {
   // One warm-up of each fills the page cache and writes the skin files once.
   RunProbe(MINIMAL_WINDOW_PROBE, "", environment);
   RunProbe(STARTUP_PROBE, updateBase, environment);
+  RunProbe(STARTUP_PROBE, "embedded", environment);
   std::vector<Sample> minimal;
   std::vector<Sample> program;
+  std::vector<Sample> embedded;  // the demo addresses: the program serves the demo site itself
   for (int i = 0; i < runs; ++i) {
     minimal.push_back(RunProbe(MINIMAL_WINDOW_PROBE, "", environment));
     program.push_back(RunProbe(STARTUP_PROBE, updateBase, environment));
+    embedded.push_back(RunProbe(STARTUP_PROBE, "embedded", environment));
   }
   std::filesystem::remove_all(scratch);
 
@@ -151,5 +155,8 @@ int main(int argc, char** argv) {
   std::printf("  Cinevora           %7.1f ms   peak RSS %6.1f MB\n", programMs,
               Peak(program) / 1024.0);
   std::printf("  ratio              %7.2f      (goal <= 1.50)\n", programMs / minimalMs);
+  const double embeddedMs = Median(Times(embedded));
+  std::printf("  Cinevora, own site %7.1f ms   peak RSS %6.1f MB   ratio %.2f\n", embeddedMs,
+              Peak(embedded) / 1024.0, embeddedMs / minimalMs);
   return 0;
 }

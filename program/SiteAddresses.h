@@ -10,6 +10,8 @@ struct SiteAddresses {
   Text siteBase;      // movie site: scheme and host, no trailing slash
   Text pictureBase;   // picture host: scheme, host and port, no trailing slash
   Text promoLinkUrl;  // a promotional link ending in a slash
+
+  bool operator==(const SiteAddresses&) const = default;
 };
 
 }  // namespace cinevora

@@ -11,7 +11,6 @@
 #include "platform/codepage/Codepage.h"
 
 namespace cinevora {
-namespace {
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
@@ -24,7 +23,11 @@ std::string HomeFolder() {
   return "/tmp";
 }
 
-}  // namespace
+std::string ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.parent_path().string();
+}
 
 Drive::Drive(std::string root) : root_(std::move(root)) {}
 

@@ -8,6 +8,13 @@
 
 namespace cinevora {
 
+// The user's home folder: $HOME when set and not empty, else the user's entry in the password
+// database, else /tmp. Thread-safe.
+std::string HomeFolder();
+
+// The folder that holds the running executable; empty when the system does not say. Thread-safe.
+std::string ExecutableFolder();
+
 class Drive {
  public:
   // `root` is the native folder that stands for drive C (it need not exist yet).

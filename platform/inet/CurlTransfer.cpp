@@ -8,6 +8,7 @@
 
 #include "platform/inet/ProxyList.h"
 #include "platform/inet/RequestHeaders.h"
+#include "platform/inet/TransferError.h"
 
 namespace cinevora {
 
@@ -128,7 +129,9 @@ bool RunTransfer(const RequestTarget& target, const std::string& headers, const 
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response);
-  if (curl_easy_perform(easy) != CURLE_OK) {
+  const CURLcode result = curl_easy_perform(easy);
+  NoteTransferError(result == CURLE_OK ? std::string() : curl_easy_strerror(result));
+  if (result != CURLE_OK) {
     response.Discard();
     return false;
   }

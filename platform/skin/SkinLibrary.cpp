@@ -26,13 +26,15 @@ bool SkinLibrary::Failed() const {
   return failed_;
 }
 
-std::string SkinLibrary::FindLibrary() const {
+void* SkinLibrary::LoadLibrary() const {
   for (const std::string& folder : searchFolders_) {
     std::string path = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     path += SKIN_LIBRARY_FILE;
-    if (::access(path.c_str(), F_OK) == 0) return path;
+    if (::access(path.c_str(), F_OK) != 0) continue;
+    // A copy that is there but cannot be mapped (a home mounted noexec) gives way to the next.
+    if (void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
   }
-  return {};
+  return nullptr;
 }
 
 void* SkinLibrary::Entry(const char* name) {
@@ -42,8 +44,7 @@ void* SkinLibrary::Entry(const char* name) {
     if (failed_) return nullptr;
     if (handle_ == nullptr) {
       // Only ever a path with a slash, so the system's own library search never takes part.
-      const std::string path = FindLibrary();
-      if (!path.empty()) handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+      handle_ = LoadLibrary();
     }
     if (handle_ != nullptr) {
       if (void* entry = ::dlsym(handle_, name)) return entry;

@@ -28,8 +28,8 @@ class SkinLibrary {
   SkinLibrary& operator=(const SkinLibrary&) = delete;
 
   // Call SkinH_AttachEx / SkinH_AdjustHSV and return its result. The library is loaded from the
-  // first search folder that holds "wurmix.dll" the first time an entry is needed. When it cannot
-  // be loaded, or lacks the entry point, a message box (style 0) names the file and the entry
+  // first search folder whose "wurmix.dll" loads, the first time an entry is needed. When none
+  // loads, or it lacks the entry point, a message box (style 0) names the file and the entry
   // point, the program is ended with exit code 1 (toolkit.EndProgram(1)) and 0 is returned;
   // Failed() is true from then on, the caller must return at once, and later calls return 0
   // without showing anything. `skinPath` is a native path, passed on unchanged.
@@ -42,7 +42,8 @@ class SkinLibrary {
   // The address of the entry `name`, loading the library if need be; nullptr after a failure
   // (reported here, once).
   void* Entry(const char* name);
-  std::string FindLibrary() const;
+  // The first copy of "wurmix.dll" in the search folders that loads; nullptr when none does.
+  void* LoadLibrary() const;
 
   Toolkit& toolkit_;
   const std::vector<std::string> searchFolders_;

@@ -82,20 +82,27 @@ struct VersionCase {
   const char* name;
   std::string body;
   bool accepted;
+  const char* reason = "";  // what the stderr line gives as the cause of a failed check
 };
 
 class UpdateAnswerTest : public StartUpTest, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(UpdateAnswerTest, OnlyTheExactVersionUpToTheFirstNulPasses) {
   SetUpdateBody(GetParam().body);
+  ::testing::internal::CaptureStderr();
   const bool started = Start();
+  const std::string stderrText = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(program_->FetchedVersion, GetParam().body.substr(0, GetParam().body.find('\0')));
   if (GetParam().accepted) {
     EXPECT_TRUE(started);
     EXPECT_THAT(toolkit_->MessageBoxes(), IsEmpty());
+    EXPECT_EQ(stderrText, "");
   } else {
     ExpectEndedByFailedCheck(started);  // the first box's default answer is Yes
     EXPECT_EQ(toolkit_->MessageBoxes().size(), 1u);
+    // One line that names the address; a server that answered is no transfer error.
+    EXPECT_EQ(stderrText, "cinevora: update check failed: " + server_.Url("/qatrelux.txt") +
+                              ": " + GetParam().reason + "\n");
   }
 }
 
@@ -103,18 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
     Bodies, UpdateAnswerTest,
     ::testing::Values(VersionCase{"Exact", "1", true},
                       VersionCase{"NulThenJunk", std::string("1\0junk\r\n", 8), true},
-                      VersionCase{"LineBreak", "1\r\n", false},
-                      VersionCase{"TrailingBlank", "1 ", false},
-                      VersionCase{"LeadingBlank", " 1", false},
-                      VersionCase{"OtherVersion", "2", false},
-                      VersionCase{"Empty", "", false},
-                      VersionCase{"NulFirst", std::string("\0" "1", 2), false}),
+                      VersionCase{"LineBreak", "1\r\n", false,
+                                  "the answer is not the expected version (3 bytes)"},
+                      VersionCase{"TrailingBlank", "1 ", false,
+                                  "the answer is not the expected version (2 bytes)"},
+                      VersionCase{"LeadingBlank", " 1", false,
+                                  "the answer is not the expected version (2 bytes)"},
+                      VersionCase{"OtherVersion", "2", false,
+                                  "the answer is not the expected version (1 byte)"},
+                      VersionCase{"Empty", "", false, "empty answer"},
+                      VersionCase{"NulFirst", std::string("\0" "1", 2), false,
+                                  "the answer is not the expected version (2 bytes)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, UnreachableUpdateServerEndsTheProgram) {
   MakeUpdateServerUnreachable();
   toolkit_->QueueMessageBoxAnswers({MB_RESULT_NO, MB_RESULT_NO, MB_RESULT_OK});
+  ::testing::internal::CaptureStderr();
   const bool started = Start();
+  // The boxes speak of versions only; stderr says that nothing answered, and where.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "cinevora: update check failed: " + program_->addresses.updateBase +
+                "/qatrelux.txt: Couldn't connect to server\n");
   EXPECT_EQ(program_->FetchedVersion, "");
   EXPECT_EQ(toolkit_->MessageBoxes().size(), 3u);
   EXPECT_FALSE(started);

@@ -63,6 +63,23 @@ TEST_F(SkinLibraryTest, LoadsFromTheFirstFolderThatHasItAndReachesBothEntries) {
   EXPECT_FALSE(toolkit_.ExitCode());
 }
 
+// A written copy that the system refuses to map (a home mounted noexec fails in dlopen just like
+// a file that is no library) must not end the program while a later folder has a good copy.
+TEST_F(SkinLibraryTest, ACopyThatCannotBeLoadedGivesWayToTheNextFolder) {
+  WriteBytes(first_.File("wurmix.dll"), "MZ not an ELF");
+  const std::string library = InstallSkinLibrary(second_, SKIN_LIBRARY_BUILT);
+  WriteBytes(first_.File("win8.she"), Embedded("SkinFileImage"));
+  SkinLibrary skin(toolkit_, {first_.Path().string(), second_.Path().string()});
+
+  EXPECT_EQ(skin.AttachEx(first_.File("win8.she"), ""), 1);
+  EXPECT_EQ(skin.AdjustHSV(120, 90, 40), 1);
+  EXPECT_EQ(ReadSkinState(library).attached, 1);
+  EXPECT_EQ(ReadSkinState(library).hue, 120);
+  EXPECT_FALSE(skin.Failed());
+  EXPECT_TRUE(toolkit_.MessageBoxes().empty());
+  EXPECT_FALSE(toolkit_.ExitCode());
+}
+
 TEST_F(SkinLibraryTest, AFileThatIsNotASkinLeavesTheLibraryUnattached) {
   const std::string library = InstallSkinLibrary(first_, SKIN_LIBRARY_BUILT);
   WriteBytes(first_.File("win8.she"), "not a skin");

@@ -91,6 +91,7 @@ bool DemoSite::Start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
   } else {
     port_ = server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1;
+    if (port_ <= 0 && options_.fallBackToAnyPort) port_ = server_->bind_to_any_port("127.0.0.1");
   }
   if (port_ <= 0) {
     error_ = "cannot listen on 127.0.0.1:" + std::to_string(options_.port);

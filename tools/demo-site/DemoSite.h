@@ -32,6 +32,7 @@ std::string DefaultPictureFolder();
 
 struct DemoSiteOptions {
   int port = ConfiguredDemoPort();  // 0: an ephemeral port, see DemoSite::port()
+  bool fallBackToAnyPort = false;   // when `port` is taken, take an ephemeral one instead
   std::string updateAnswer = "1";   // the whole body of "/qatrelux.txt", sent as is
   int delayMs = 0;                  // wait before answering each listing page
   // The bases written into the pages. A field left empty means this site itself on the port it

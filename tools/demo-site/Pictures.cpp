@@ -14,11 +14,17 @@ bool ReadSeries(const std::string& folder, const char* stem, int count,
   for (int n = 1; n <= count; ++n) {
     const std::string path =
         folder + "/" + stem + (n < 10 ? "-0" : "-") + std::to_string(n) + ".jpg";
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(MAX_PICTURE_BYTES) + 1, '\0');
-    file.read(bytes.data(), MAX_PICTURE_BYTES + 1);
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    if (!file.eof() || bytes.empty()) {
+    // Sized from the file itself: a buffer of the bound, zero-filled for every picture, made
+    // the start of a program that serves the site cost megabytes and milliseconds.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamsize size = file ? static_cast<std::streamsize>(file.tellg()) : -1;
+    std::string bytes;
+    if (size > 0 && size <= MAX_PICTURE_BYTES) {
+      bytes.resize(static_cast<std::size_t>(size));
+      file.seekg(0);
+      if (!file.read(bytes.data(), size)) bytes.clear();
+    }
+    if (bytes.empty()) {
       error = "cannot read the picture " + path;
       return false;
     }

@@ -1,14 +1,17 @@
 // cinevora-demo-site: serves the bundled demo movie site on 127.0.0.1 until SIGINT or SIGTERM.
 //
-//   cinevora-demo-site [--port N] [--update-answer TEXT] [--delay-ms N]
+//   cinevora-demo-site [--port N] [--update-answer TEXT] [--delay-ms N] [--links-to-self]
 //
 // --port          port to listen on (default: the configured demo port; 0 picks a free one)
 // --update-answer the whole body of /qatrelux.txt (default "1"; anything else makes the program
 //                 ask the user to update)
 // --delay-ms      wait this long before answering each listing page (to watch the spinner)
+// --links-to-self the pages link to this site on the port it got, not to the configured bases
+//                 (for a site on a port of its own, which the program is then given as its bases)
 //
-// The pages link to the base addresses this build was configured with. Prints one line once it
-// accepts requests; exits 0 after a clean stop, 1 when it cannot start, 2 on a bad command line.
+// The pages link to the base addresses this build was configured with, unless --links-to-self.
+// Prints one line once it accepts requests; exits 0 after a clean stop, 1 when it cannot start,
+// 2 on a bad command line.
 
 #include <csignal>
 #include <cstdio>
@@ -30,7 +33,7 @@ long ParseCount(const char* text, long max) {
 
 int Usage(const char* why) {
   std::fprintf(stderr, "cinevora-demo-site: %s\nusage: cinevora-demo-site [--port N] "
-               "[--update-answer TEXT] [--delay-ms N]\n", why);
+               "[--update-answer TEXT] [--delay-ms N] [--links-to-self]\n", why);
   return 2;
 }
 
@@ -40,6 +43,10 @@ int main(int argc, char** argv) {
   cinevora::demo::DemoSiteOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--links-to-self") {
+      options.addresses = {};
+      continue;
+    }
     if (i + 1 >= argc) return Usage("every option takes a value");
     const char* value = argv[++i];
     if (flag == "--port") {
