@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "DemoSite.h"
+#include "bench/support/BenchReport.h"
 
 extern char** environ;
 
@@ -154,9 +155,13 @@ int main(int argc, char** argv) {
               Peak(minimal) / 1024.0);
   std::printf("  Cinevora           %7.1f ms   peak RSS %6.1f MB\n", programMs,
               Peak(program) / 1024.0);
-  std::printf("  ratio              %7.2f      (goal <= 1.50)\n", programMs / minimalMs);
   const double embeddedMs = Median(Times(embedded));
-  std::printf("  Cinevora, own site %7.1f ms   peak RSS %6.1f MB   ratio %.2f\n", embeddedMs,
-              Peak(embedded) / 1024.0, embeddedMs / minimalMs);
+  std::printf("  Cinevora, own site %7.1f ms   peak RSS %6.1f MB\n", embeddedMs,
+              Peak(embedded) / 1024.0);
+  using cinevora::bench::Bar;
+  cinevora::bench::PrintRatio("start-up / a minimal Qt window", programMs / minimalMs, Bar::AT_MOST,
+                              1.5);
+  cinevora::bench::PrintRatio("start-up serving the demo site / a minimal Qt window",
+                              embeddedMs / minimalMs, Bar::AT_MOST, 1.5);
   return 0;
 }
