@@ -14,6 +14,7 @@ WindowDefinition PlayerWindowDefinition(Program& program) {
   window.top = 50;
   window.outerWidth = 785;
   window.outerHeight = 283;
+  window.closesOnEscape = true;
 
   window.controls.push_back(
       PictureBox("图片框1", "", 0, 0, 784, 112, "PlayerBanner", PictureFit::Stretch));

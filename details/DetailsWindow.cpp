@@ -35,6 +35,7 @@ WindowDefinition DetailsWindowDefinition(Program& program) {
   window.top = 50;
   window.outerWidth = 781;
   window.outerHeight = 555;
+  window.closesOnEscape = true;
   window.onCreate = [&program] { DetailsReader(program); };
 
   ControlDefinition poster;

@@ -73,8 +73,9 @@ struct ControlDefinition {
   std::vector<ListColumn> columns;   // list view (report style)
   bool headerVisible = true;
 
-  std::function<void()> onClick;        // buttons
-  std::function<void()> onDoubleClick;  // the list view
+  std::function<void()> onClick;        // buttons: a click, or Space while it has the focus
+  // The list view: a double-click on a row, or Return or Enter while the list has the focus.
+  std::function<void()> onDoubleClick;
   std::function<void()> onTimer;        // timers
 };
 
@@ -84,7 +85,10 @@ struct WindowDefinition {
   int left = -1, top = -1;  // screen position of the frame; -1 lets the toolkit place it
   int outerWidth = 0, outerHeight = 0;  // frame included
   bool fixedBorder = false;             // true: the user cannot resize it
+  bool closesOnEscape = false;          // true: Escape and Ctrl+W close it as its close box does
   Colour background = kWhite;
+  // Tab visits the controls that take the focus (buttons, edit boxes, the list view) in this
+  // order, so a definition lists them in reading order: row by row, left to right.
   std::vector<ControlDefinition> controls;
 
   std::function<void()> onCreate;   // runs once while the window is loaded, before it is usable
