@@ -1,6 +1,7 @@
 #include "app/PlayerWindow.h"
 
 #include "app/Controls.h"
+#include "details/DownloadLinkMenu.h"
 #include "platform/codepage/Codepage.h"
 #include "program/Program.h"
 
@@ -27,6 +28,7 @@ WindowDefinition PlayerWindowDefinition(Program& program) {
   linkBox.textColour = Rgb(8, 168, 218);
   linkBox.backgroundColour = kWhite;
   linkBox.border = Border::ShallowSunken;
+  linkBox.lineActions = DownloadLinkActions;
   window.controls.push_back(std::move(linkBox));
 
   window.controls.push_back(ColouredButton(

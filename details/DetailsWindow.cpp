@@ -1,6 +1,7 @@
 #include "details/DetailsWindow.h"
 
 #include "details/DetailsReader.h"
+#include "details/DownloadLinkMenu.h"
 #include "platform/codepage/Codepage.h"
 #include "program/MovieList.h"
 
@@ -49,7 +50,9 @@ WindowDefinition DetailsWindowDefinition(Program& program) {
 
   window.controls.push_back(
       ReadOnlyTextBox(DESCRIPTION_BOX, 262, 0, 512, 400, Border::ShallowSunken));
-  window.controls.push_back(ReadOnlyTextBox(DOWNLOAD_LINK_BOX, 2, 403, 768, 124, Border::Single));
+  ControlDefinition links = ReadOnlyTextBox(DOWNLOAD_LINK_BOX, 2, 403, 768, 124, Border::Single);
+  links.lineActions = DownloadLinkActions;
+  window.controls.push_back(std::move(links));
   return window;
 }
 

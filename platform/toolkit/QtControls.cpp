@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -115,6 +117,8 @@ QString ListStyle(Colour text, Colour textBackground, Colour background, Border 
              " QTreeWidget::item:selected { color: palette(highlighted-text); background-color: palette(highlight); }")
       .arg(CssColour(text), CssColour(textBackground), CssColour(background), CssBorder(border));
 }
+
+void OpenWithDesktop(const Text& url) { QDesktopServices::openUrl(QUrl(ToQString(url))); }
 
 QString ButtonCaption(const Text& caption) { return ToQString(caption).replace(u'&', QStringLiteral("&&")); }
 

@@ -70,6 +70,9 @@ QString ButtonStyle(const ButtonColours& c);
 QString EditStyle(const ControlDefinition& d, const char* widgetClass);
 QString ListStyle(Colour text, Colour textBackground, Colour background, Border border);
 
+// Opens the address with the desktop's handler for its scheme; does not wait.
+void OpenWithDesktop(const Text& url);
+
 // What a button shows for a caption: an "&" is shown, never taken for a mnemonic.
 QString ButtonCaption(const Text& caption);
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/toolkit/QtLineMenu.h"
 #include "platform/toolkit/QtListCells.h"
 #include "platform/toolkit/QtText.h"
 #include "platform/toolkit/QtToolkitInternals.h"
@@ -116,12 +117,14 @@ QWidget* MakeEditBox(const ControlDefinition& d, Typed typed) {
     edit->setTabChangesFocus(true);
     edit->setStyleSheet(EditStyle(d, "QPlainTextEdit"));
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, typed);
+    if (d.lineActions) AttachLineMenu(*edit, d.lineActions);
     return edit;
   }
   auto* edit = new QLineEdit;
   edit->setReadOnly(d.readOnly);
   edit->setStyleSheet(EditStyle(d, "QLineEdit"));
   QObject::connect(edit, &QLineEdit::textChanged, edit, typed);
+  if (d.lineActions) AttachLineMenu(*edit, d.lineActions);
   return edit;
 }
 

@@ -46,6 +46,18 @@ struct ListColumn {
   int width = 0; // pixels; 0 = present but not visible
 };
 
+// One entry that an edit box's context menu offers for the line under the pointer.
+struct LineAction {
+  enum class Kind {
+    CopyText,  // puts `argument` on the clipboard
+    OpenUrl,   // opens `argument` with the desktop's handler, as Toolkit::OpenUrl
+  };
+  Text caption;  // CP936
+  Kind kind = Kind::CopyText;
+  Text argument;  // CP936
+  bool enabled = true;  // false: shown greyed out, choosing it is impossible
+};
+
 struct ControlDefinition {
   ControlKind kind = ControlKind::Label;
   std::string name;    // the toolkit's name for the control, UTF-8 ("超级列表框1")
@@ -67,6 +79,11 @@ struct ControlDefinition {
   bool multiLine = false;            // edit boxes
   bool readOnly = false;
   bool verticalScrollBar = false;
+
+  // Edit boxes: the entries their context menu offers above the usual ones, made for the line
+  // under the pointer (CP936, without its line end; a one-line box's whole content). Runs on the
+  // UI thread. Null: the usual menu only.
+  std::function<std::vector<LineAction>(const Text& line)> lineActions;
 
   int timerPeriod = 0;               // timers: milliseconds, 0 = stopped
 
