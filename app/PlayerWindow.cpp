@@ -16,6 +16,7 @@ WindowDefinition PlayerWindowDefinition(Program& program) {
   window.outerWidth = 785;
   window.outerHeight = 283;
   window.closesOnEscape = true;
+  window.accessibleDescription = Gbk("输入视频链接后点击播放");
 
   window.controls.push_back(
       PictureBox("图片框1", "", 0, 0, 784, 112, "PlayerBanner", PictureFit::Stretch));
@@ -29,6 +30,7 @@ WindowDefinition PlayerWindowDefinition(Program& program) {
   linkBox.backgroundColour = kWhite;
   linkBox.border = Border::ShallowSunken;
   linkBox.lineActions = DownloadLinkActions;
+  linkBox.accessibleName = Gbk("视频链接");
   window.controls.push_back(std::move(linkBox));
 
   window.controls.push_back(ColouredButton(

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/toolkit/QtAccessibility.h"
 #include "platform/toolkit/QtToolkitInternals.h"
 #include "platform/toolkit/ToolkitRules.h"
 
@@ -19,6 +20,7 @@ QtToolkit::QtToolkit(int& argc, char** argv, InternetService& inet) : inet_(inet
   uiContext_->moveToThread(QApplication::instance()->thread());  // the thread that owns the application
   // The program decides when it ends: after its own last window, not after a message box.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallWindowAccessibility();
   // The program's Chinese faces, served by the CJK font of this system.
   for (const char* face : {"微软雅黑", "宋体"}) QFont::insertSubstitution(QString::fromUtf8(face), QStringLiteral("WenQuanYi Micro Hei"));
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/toolkit/QtAccessibility.h"
 #include "platform/toolkit/QtLineMenu.h"
 #include "platform/toolkit/QtListCells.h"
 #include "platform/toolkit/QtText.h"
@@ -138,6 +139,7 @@ void QtToolkit::BuildWindow(const WindowDefinition& definition) {
   window->onDestroy = definition.onDestroy;
   widget->closing = [this, name = definition.name] { WindowClosing(name); };
   widget->closesOnEscape = definition.closesOnEscape;
+  ApplyAccessibleTexts(*widget, {}, definition.accessibleDescription);
   for (const ControlDefinition& d : definition.controls) window->controls.emplace(d.name, MakeControl(d, widget));
   PlaceControls(*window, definition);
   windows_.emplace(definition.name, std::move(window));
@@ -193,6 +195,7 @@ void QtToolkit::PlaceControls(const Window& window, const WindowDefinition& defi
     c->widget->setGeometry(c->state.left, c->state.top, c->state.width, c->state.height);
     if (c->state.kind != ControlKind::PictureBox) c->widget->setFont(FontFor(c->state.font));
     c->widget->setVisible(c->state.visible);
+    ApplyAccessibleTexts(*c->widget, c->state.accessibleName, c->state.accessibleDescription);
   }
   // Children were created in map order; stack them in definition order, later ones on top.
   for (const ControlDefinition& d : definition.controls) {

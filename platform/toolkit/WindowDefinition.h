@@ -65,6 +65,10 @@ struct ControlDefinition {
   int left = 0, top = 0, width = 0, height = 0;
 
   Text caption;        // label and button caption, edit box content (CP936)
+  // What assistive technology announces for the control (CP936); empty: what the toolkit derives
+  // itself (a button's caption, a label's text).
+  Text accessibleName;
+  Text accessibleDescription;
   bool visible = true;
   FontSpec font;
 
@@ -104,6 +108,7 @@ struct WindowDefinition {
   bool fixedBorder = false;             // true: the user cannot resize it
   bool closesOnEscape = false;          // true: Escape and Ctrl+W close it as its close box does
   Colour background = kWhite;
+  Text accessibleDescription;  // CP936; assistive technology names the window by its title
   // Tab visits the controls that take the focus (buttons, edit boxes, the list view) in this
   // order, so a definition lists them in reading order: row by row, left to right.
   std::vector<ControlDefinition> controls;
