@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +14,29 @@
 #include "platform/toolkit/ToolkitRules.h"
 
 namespace cinevora {
+namespace {
+
+// Qt's own texts (the message boxes' buttons, the edit boxes' menus) in the user's language when
+// the system has Qt's translations for it; English otherwise.
+void LoadQtTranslations(QApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
 
 // --- Set-up and finding --------------------------------------------------------------------------
 
 QtToolkit::QtToolkit(int& argc, char** argv, InternetService& inet) : inet_(inet) {
-  if (QApplication::instance() == nullptr) ownedApplication_ = std::make_unique<QApplication>(argc, argv);
+  if (QApplication::instance() == nullptr) {
+    ownedApplication_ = std::make_unique<QApplication>(argc, argv);
+    LoadQtTranslations(*ownedApplication_);
+  }
   uiContext_ = std::make_unique<QObject>();
   uiContext_->moveToThread(QApplication::instance()->thread());  // the thread that owns the application
   // The program decides when it ends: after its own last window, not after a message box.
