@@ -64,6 +64,8 @@ ControlDefinition MovieList(Program& program) {
   // The address column is there for the details window, not for the eye.
   list.columns = {{Gbk("标题"), 300}, {Gbk("日期"), 100}, {Gbk("地址"), 0}};
   list.headerVisible = false;
+  list.accessibleName = Gbk("电影列表");
+  list.accessibleDescription = Gbk("双击或按回车键查看电影详情");
   list.onDoubleClick = [&program] { OpenDetailsWindow(program); };
   return list;
 }
@@ -78,6 +80,7 @@ WindowDefinition MainWindowDefinition(Program& program) {
   window.outerHeight = MAIN_OUTER_HEIGHT;
   window.fixedBorder = true;
   window.background = kWhite;
+  window.accessibleDescription = Gbk("电影分类按钮和电影列表");
   window.onCreate = [&program] { MainWindowCreated(program); };
   window.onDestroy = [&program] { MainWindowDestroyed(program); };
 
@@ -91,7 +94,10 @@ WindowDefinition MainWindowDefinition(Program& program) {
   // The creation event swaps the face for the spinner font and keeps the rest.
   FontSpec glyphFont;
   glyphFont.height = -16;
-  controls.push_back(SpinnerLabel(SPINNER_LABEL, 320, 49, 32, Gbk("标签"), glyphFont));
+  ControlDefinition spinner = SpinnerLabel(SPINNER_LABEL, 320, 49, 32, Gbk("标签"), glyphFont);
+  // Its caption is a private-use glyph that means nothing read aloud.
+  spinner.accessibleName = Gbk("正在获取电影信息");
+  controls.push_back(std::move(spinner));
   controls.push_back(
       PictureBox("图片框2", HEADER_BOX, 80, 40, 56, 40, "MainBadge", PictureFit::ActualSize));
 

@@ -1,6 +1,7 @@
 #include "app/PlayerWindow.h"
 
 #include "app/Controls.h"
+#include "details/DownloadLinkMenu.h"
 #include "platform/codepage/Codepage.h"
 #include "program/Program.h"
 
@@ -14,6 +15,8 @@ WindowDefinition PlayerWindowDefinition(Program& program) {
   window.top = 50;
   window.outerWidth = 785;
   window.outerHeight = 283;
+  window.closesOnEscape = true;
+  window.accessibleDescription = Gbk("输入视频链接后点击播放");
 
   window.controls.push_back(
       PictureBox("图片框1", "", 0, 0, 784, 112, "PlayerBanner", PictureFit::Stretch));
@@ -26,6 +29,8 @@ WindowDefinition PlayerWindowDefinition(Program& program) {
   linkBox.textColour = Rgb(8, 168, 218);
   linkBox.backgroundColour = kWhite;
   linkBox.border = Border::ShallowSunken;
+  linkBox.lineActions = DownloadLinkActions;
+  linkBox.accessibleName = Gbk("视频链接");
   window.controls.push_back(std::move(linkBox));
 
   window.controls.push_back(ColouredButton(

@@ -1,6 +1,7 @@
 #include "details/DetailsWindow.h"
 
 #include "details/DetailsReader.h"
+#include "details/DownloadLinkMenu.h"
 #include "platform/codepage/Codepage.h"
 #include "program/MovieList.h"
 
@@ -35,6 +36,8 @@ WindowDefinition DetailsWindowDefinition(Program& program) {
   window.top = 50;
   window.outerWidth = 781;
   window.outerHeight = 555;
+  window.closesOnEscape = true;
+  window.accessibleDescription = Gbk("电影海报、简介和下载地址");
   window.onCreate = [&program] { DetailsReader(program); };
   window.onDestroy = [&program] { ++program.DetailsGeneration; };
 
@@ -45,11 +48,17 @@ WindowDefinition DetailsWindowDefinition(Program& program) {
   poster.height = 400;
   poster.border = Border::Single;
   poster.pictureFit = PictureFit::Stretch;
+  poster.accessibleName = Gbk("电影海报");
   window.controls.push_back(std::move(poster));
 
-  window.controls.push_back(
-      ReadOnlyTextBox(DESCRIPTION_BOX, 262, 0, 512, 400, Border::ShallowSunken));
-  window.controls.push_back(ReadOnlyTextBox(DOWNLOAD_LINK_BOX, 2, 403, 768, 124, Border::Single));
+  ControlDefinition description = ReadOnlyTextBox(DESCRIPTION_BOX, 262, 0, 512, 400, Border::ShallowSunken);
+  description.accessibleName = Gbk("电影简介");
+  window.controls.push_back(std::move(description));
+  ControlDefinition links = ReadOnlyTextBox(DOWNLOAD_LINK_BOX, 2, 403, 768, 124, Border::Single);
+  links.lineActions = DownloadLinkActions;
+  links.accessibleName = Gbk("下载地址");
+  links.accessibleDescription = Gbk("右键菜单可复制或打开鼠标所指一行的链接");
+  window.controls.push_back(std::move(links));
   return window;
 }
 

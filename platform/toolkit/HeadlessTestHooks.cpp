@@ -39,6 +39,15 @@ void HeadlessToolkit::SelectRow(std::string_view window, std::string_view list, 
   ListSelect(window, list, row);
 }
 
+bool HeadlessToolkit::PressCloseKey(std::string_view window) {
+  {
+    std::lock_guard lock(mutex_);
+    const Window* w = FindWindow(window);
+    if (w == nullptr || !w->definition.closesOnEscape) return false;
+  }
+  return CloseWindow(window);
+}
+
 // --- Message-box script --------------------------------------------------------------------------
 
 void HeadlessToolkit::QueueMessageBoxAnswers(std::initializer_list<int> answers) { boxes_.QueueAnswers(answers); }

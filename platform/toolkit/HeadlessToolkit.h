@@ -106,6 +106,9 @@ class HeadlessToolkit final : public Toolkit {
   // the window is gone. Closing the last window ends the message loop with exit code 0. False
   // when the window is not loaded (or is already being closed).
   bool CloseWindow(std::string_view window);
+  // The user presses Escape or Ctrl+W in the window: it closes as with CloseWindow when its
+  // definition says closesOnEscape; otherwise nothing happens and the result is false.
+  bool PressCloseKey(std::string_view window);
 
   // --- Message-box script ----------------------------------------------------------------------
   // A box takes the next queued answer; when the queue is empty the handler (if set) answers;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -16,6 +19,28 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   // Taken out before it runs: a window closes once, and the callback may close it again.
   if (const auto callback = std::exchange(closing, nullptr)) callback();
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
+  const QKeyCombination pressed = event->keyCombination();
+  if (closesOnEscape && (pressed == QKeyCombination(Qt::Key_Escape) ||
+                         pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_W))) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+ReturnKeyFilter::ReturnKeyFilter(std::function<void()> pressed, QObject* parent)
+    : QObject(parent), pressed_(std::move(pressed)) {}
+
+bool ReturnKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QObject::eventFilter(watched, event);
+  // A copy: the handler may close the window that owns this filter.
+  if (const std::function<void()> handler = pressed_) handler();
+  return true;
 }
 
 PictureBox::PictureBox(PictureFit fit, QWidget* parent) : QFrame(parent), fit_(fit) {}
@@ -92,6 +117,8 @@ QString ListStyle(Colour text, Colour textBackground, Colour background, Border 
              " QTreeWidget::item:selected { color: palette(highlighted-text); background-color: palette(highlight); }")
       .arg(CssColour(text), CssColour(textBackground), CssColour(background), CssBorder(border));
 }
+
+void OpenWithDesktop(const Text& url) { QDesktopServices::openUrl(QUrl(ToQString(url))); }
 
 QString ButtonCaption(const Text& caption) { return ToQString(caption).replace(u'&', QStringLiteral("&&")); }
 

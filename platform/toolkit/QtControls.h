@@ -15,13 +15,29 @@
 namespace cinevora {
 
 // A top-level window of the program. `closing` runs once, when the window is first closed (by the
-// user or by close()), before it disappears.
+// user or by close()), before it disappears. With `closesOnEscape`, Escape and Ctrl+W that no
+// control took close it.
 class ProgramWindow final : public QWidget {
  public:
   std::function<void()> closing;
+  bool closesOnEscape = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Runs `pressed` for Return and Enter on the widget it is installed on, and swallows those keys:
+// the keyboard's way to do what a double-click on the list does.
+class ReturnKeyFilter final : public QObject {
+ public:
+  ReturnKeyFilter(std::function<void()> pressed, QObject* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> pressed_;
 };
 
 // A picture box: keeps the encoded bytes exactly as given and decodes them only to draw. Bytes
@@ -53,6 +69,9 @@ QString ButtonStyle(const ButtonColours& c);
 // For the edit widget class `widgetClass` ("QLineEdit" or "QPlainTextEdit").
 QString EditStyle(const ControlDefinition& d, const char* widgetClass);
 QString ListStyle(Colour text, Colour textBackground, Colour background, Border border);
+
+// Opens the address with the desktop's handler for its scheme; does not wait.
+void OpenWithDesktop(const Text& url);
 
 // What a button shows for a caption: an "&" is shown, never taken for a mnemonic.
 QString ButtonCaption(const Text& caption);

@@ -1,9 +1,7 @@
 // QtToolkit: message boxes, threads, files, URL opening, fonts and the plain download.
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QFontDatabase>
-#include <QUrl>
 #include <future>
 
 #include "platform/inet/PlainDownload.h"
@@ -73,7 +71,7 @@ bool QtToolkit::WriteFile(const std::string& path, const std::vector<std::span<c
 }
 
 void QtToolkit::OpenUrl(const Text& url) {
-  OnUi([&] { QDesktopServices::openUrl(QUrl(ToQString(url))); });
+  OnUi([&] { OpenWithDesktop(url); });
 }
 
 FontHandle QtToolkit::AddFontFromMemory(std::span<const std::uint8_t> fontFile) {

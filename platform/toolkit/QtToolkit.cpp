@@ -2,23 +2,46 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/toolkit/QtAccessibility.h"
 #include "platform/toolkit/QtToolkitInternals.h"
 #include "platform/toolkit/ToolkitRules.h"
 
 namespace cinevora {
+namespace {
+
+// Qt's own texts (the message boxes' buttons, the edit boxes' menus) in the user's language when
+// the system has Qt's translations for it; English otherwise.
+void LoadQtTranslations(QApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
 
 // --- Set-up and finding --------------------------------------------------------------------------
 
 QtToolkit::QtToolkit(int& argc, char** argv, InternetService& inet) : inet_(inet) {
-  if (QApplication::instance() == nullptr) ownedApplication_ = std::make_unique<QApplication>(argc, argv);
+  if (QApplication::instance() == nullptr) {
+    ownedApplication_ = std::make_unique<QApplication>(argc, argv);
+    LoadQtTranslations(*ownedApplication_);
+  }
   uiContext_ = std::make_unique<QObject>();
   uiContext_->moveToThread(QApplication::instance()->thread());  // the thread that owns the application
   // The program decides when it ends: after its own last window, not after a message box.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallWindowAccessibility();
   // The program's Chinese faces, served by the CJK font of this system.
   for (const char* face : {"微软雅黑", "宋体"}) QFont::insertSubstitution(QString::fromUtf8(face), QStringLiteral("WenQuanYi Micro Hei"));
 }

@@ -27,8 +27,9 @@ class InternetService;
 
 class QtToolkit final : public Toolkit {
  public:
-  // Creates the QApplication when the process has none yet (and then owns it). `inet` serves
-  // PlainDownload and must outlive the toolkit.
+  // Creates the QApplication when the process has none yet (and then owns it, with Qt's own
+  // translations for the system's locale installed). `inet` serves PlainDownload and must
+  // outlive the toolkit.
   QtToolkit(int& argc, char** argv, InternetService& inet);
   // Deletes the windows still open without running their onDestroy (the program is ending).
   ~QtToolkit() override;

@@ -10,9 +10,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/toolkit/QtAccessibility.h"
+#include "platform/toolkit/QtLineMenu.h"
 #include "platform/toolkit/QtListCells.h"
 #include "platform/toolkit/QtText.h"
 #include "platform/toolkit/QtToolkitInternals.h"
+#include "platform/toolkit/ToolkitRules.h"
 
 namespace cinevora {
 
@@ -99,6 +102,7 @@ QWidget* MakeListView(const ControlDefinition& d) {
     list->setColumnWidth(i, d.columns[static_cast<std::size_t>(i)].width);
   }
   QObject::connect(list, &QTreeWidget::itemDoubleClicked, list, [handler = d.onDoubleClick] { Run(handler); });
+  list->installEventFilter(new ReturnKeyFilter(d.onDoubleClick, list));
   return list;
 }
 
@@ -110,14 +114,18 @@ QWidget* MakeEditBox(const ControlDefinition& d, Typed typed) {
     edit->setVerticalScrollBarPolicy(d.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setReadOnly(d.readOnly);
+    // Tab leaves the box for the next control, as in a dialog, rather than typing a tab.
+    edit->setTabChangesFocus(true);
     edit->setStyleSheet(EditStyle(d, "QPlainTextEdit"));
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, typed);
+    if (d.lineActions) AttachLineMenu(*edit, d.lineActions);
     return edit;
   }
   auto* edit = new QLineEdit;
   edit->setReadOnly(d.readOnly);
   edit->setStyleSheet(EditStyle(d, "QLineEdit"));
   QObject::connect(edit, &QLineEdit::textChanged, edit, typed);
+  if (d.lineActions) AttachLineMenu(*edit, d.lineActions);
   return edit;
 }
 
@@ -130,6 +138,8 @@ void QtToolkit::BuildWindow(const WindowDefinition& definition) {
   window->title = definition.title;
   window->onDestroy = definition.onDestroy;
   widget->closing = [this, name = definition.name] { WindowClosing(name); };
+  widget->closesOnEscape = definition.closesOnEscape;
+  ApplyAccessibleTexts(*widget, {}, definition.accessibleDescription);
   for (const ControlDefinition& d : definition.controls) window->controls.emplace(d.name, MakeControl(d, widget));
   PlaceControls(*window, definition);
   windows_.emplace(definition.name, std::move(window));
@@ -180,14 +190,22 @@ void QtToolkit::PlaceControls(const Window& window, const WindowDefinition& defi
         !c->state.parent.empty() && it != window.controls.end() && it->second->state.kind == ControlKind::PictureBox) {
       parent = it->second->widget;
     }
+    c->widget->setObjectName(QString::fromStdString(name));
     c->widget->setParent(parent);
     c->widget->setGeometry(c->state.left, c->state.top, c->state.width, c->state.height);
     if (c->state.kind != ControlKind::PictureBox) c->widget->setFont(FontFor(c->state.font));
     c->widget->setVisible(c->state.visible);
+    ApplyAccessibleTexts(*c->widget, c->state.accessibleName, c->state.accessibleDescription);
   }
   // Children were created in map order; stack them in definition order, later ones on top.
   for (const ControlDefinition& d : definition.controls) {
     if (QWidget* w = window.controls.at(d.name)->widget) w->raise();
+  }
+  // Qt chains the focus in the order the widgets got their parents (the map's byte order of the
+  // names); Tab must follow the definition's reading order instead.
+  const std::vector<std::string> order = TabOrder(definition);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(window.controls.at(order[i - 1])->widget, window.controls.at(order[i])->widget);
   }
 }
 

@@ -7,6 +7,17 @@
 
 namespace cinevora {
 
+std::vector<std::string> TabOrder(const WindowDefinition& window) {
+  std::vector<std::string> order;
+  for (const ControlDefinition& control : window.controls) {
+    if (control.kind == ControlKind::Button || control.kind == ControlKind::EditBox ||
+        control.kind == ControlKind::ListView) {
+      order.push_back(control.name);
+    }
+  }
+  return order;
+}
+
 Text EffectiveFontFace(const Text& requested) {
   if (!requested.empty() && requested.size() <= MAX_FONT_FACE_BYTES) return requested;
   return Gbk("宋体");

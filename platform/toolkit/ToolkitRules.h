@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/toolkit/WindowDefinition.h"
 #include "text/Text.h"
@@ -18,6 +20,10 @@ inline constexpr std::initializer_list<ControlKind> SHOWN_KINDS = {
 inline constexpr std::initializer_list<ControlKind> CAPTIONED_KINDS = {ControlKind::Label, ControlKind::Button};
 inline constexpr std::initializer_list<ControlKind> LETTERED_KINDS = {ControlKind::Label, ControlKind::Button,
                                                                       ControlKind::EditBox, ControlKind::ListView};
+
+// The names of the controls that Tab visits, in the order it visits them: the buttons, edit
+// boxes and list views of the definition, in definition order.
+std::vector<std::string> TabOrder(const WindowDefinition& window);
 
 // The longest face name a control accepts; longer (or empty) names fall back to the default face.
 constexpr std::size_t MAX_FONT_FACE_BYTES = 31;

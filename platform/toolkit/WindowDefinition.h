@@ -46,6 +46,18 @@ struct ListColumn {
   int width = 0; // pixels; 0 = present but not visible
 };
 
+// One entry that an edit box's context menu offers for the line under the pointer.
+struct LineAction {
+  enum class Kind {
+    CopyText,  // puts `argument` on the clipboard
+    OpenUrl,   // opens `argument` with the desktop's handler, as Toolkit::OpenUrl
+  };
+  Text caption;  // CP936
+  Kind kind = Kind::CopyText;
+  Text argument;  // CP936
+  bool enabled = true;  // false: shown greyed out, choosing it is impossible
+};
+
 struct ControlDefinition {
   ControlKind kind = ControlKind::Label;
   std::string name;    // the toolkit's name for the control, UTF-8 ("超级列表框1")
@@ -53,6 +65,10 @@ struct ControlDefinition {
   int left = 0, top = 0, width = 0, height = 0;
 
   Text caption;        // label and button caption, edit box content (CP936)
+  // What assistive technology announces for the control (CP936); empty: what the toolkit derives
+  // itself (a button's caption, a label's text).
+  Text accessibleName;
+  Text accessibleDescription;
   bool visible = true;
   FontSpec font;
 
@@ -68,13 +84,19 @@ struct ControlDefinition {
   bool readOnly = false;
   bool verticalScrollBar = false;
 
+  // Edit boxes: the entries their context menu offers above the usual ones, made for the line
+  // under the pointer (CP936, without its line end; a one-line box's whole content). Runs on the
+  // UI thread. Null: the usual menu only.
+  std::function<std::vector<LineAction>(const Text& line)> lineActions;
+
   int timerPeriod = 0;               // timers: milliseconds, 0 = stopped
 
   std::vector<ListColumn> columns;   // list view (report style)
   bool headerVisible = true;
 
-  std::function<void()> onClick;        // buttons
-  std::function<void()> onDoubleClick;  // the list view
+  std::function<void()> onClick;        // buttons: a click, or Space while it has the focus
+  // The list view: a double-click on a row, or Return or Enter while the list has the focus.
+  std::function<void()> onDoubleClick;
   std::function<void()> onTimer;        // timers
 };
 
@@ -84,7 +106,11 @@ struct WindowDefinition {
   int left = -1, top = -1;  // screen position of the frame; -1 lets the toolkit place it
   int outerWidth = 0, outerHeight = 0;  // frame included
   bool fixedBorder = false;             // true: the user cannot resize it
+  bool closesOnEscape = false;          // true: Escape and Ctrl+W close it as its close box does
   Colour background = kWhite;
+  Text accessibleDescription;  // CP936; assistive technology names the window by its title
+  // Tab visits the controls that take the focus (buttons, edit boxes, the list view) in this
+  // order, so a definition lists them in reading order: row by row, left to right.
   std::vector<ControlDefinition> controls;
 
   std::function<void()> onCreate;   // runs once while the window is loaded, before it is usable

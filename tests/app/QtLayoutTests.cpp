@@ -9,22 +9,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "app/ConfiguredSiteAddresses.h"
+#include "QtAppFixture.h"
 #include "app/LoadingSpinner.h"
 #include "app/PlayerWindow.h"
-#include "app/SkinInstaller.h"
-#include "app/StartUp.h"
 #include "platform/codepage/Codepage.h"
-#include "platform/drive/Drive.h"
-#include "platform/inet/CurlInternetService.h"
-#include "platform/skin/SkinLibrary.h"
-#include "platform/toolkit/QtToolkit.h"
 #include "program/MovieList.h"
-#include "program/Program.h"
-#include "tests/skin/SkinTestSupport.h"
-#include "tests/support/LoopbackServer.h"
 
 namespace cinevora::testing {
 namespace {
@@ -34,38 +23,8 @@ struct Geometry {
   int left, top, width, height;
 };
 
-// One Qt application for the whole binary: the toolkit owns it, and MainWindow stays up for every
-// test of the suite.
-class QtLayoutTest : public ::testing::Test {
+class QtLayoutTest : public QtAppTest {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "app_qt_test";
-    static char* argv[] = {name, nullptr};
-    scratch_ = new skintest::ScratchFolder;
-    server_ = new LoopbackServer;
-    server_->Get("/qatrelux.txt", [](const httplib::Request&, httplib::Response& response) {
-      response.set_content("1", "text/plain");
-    });
-    inet_ = MakeCurlInternetService().release();
-    toolkit_ = new QtToolkit(argc, argv, *inet_);
-    drive_ = new Drive(scratch_->File("drive_c"));
-    skin_ = new SkinLibrary(*toolkit_, SkinLibrarySearchFolders(*drive_));
-    SiteAddresses addresses = ConfiguredSiteAddresses();
-    addresses.updateBase = server_->Url("");
-    program_ = new Program{.toolkit = *toolkit_, .inet = *inet_, .skin = *skin_, .drive = *drive_,
-                           .addresses = addresses};
-    started_ = StartUp(*program_);
-  }
-  // The toolkit and the skin stay until the process ends, as in the program; the scratch drive C
-  // goes (a loaded library may lose its file).
-  static void TearDownTestSuite() {
-    delete server_;
-    delete scratch_;
-  }
-
-  void SetUp() override { ASSERT_TRUE(started_); }
-
   // Draws the window and gives its pixels.
   static QImage Draw(std::string_view window) {
     QWidget* widget = toolkit_->WindowWidget(window);
@@ -89,15 +48,6 @@ class QtLayoutTest : public ::testing::Test {
     const QColor colour = image.pixelColor(at);
     return Rgb(colour.red(), colour.green(), colour.blue());
   }
-
-  static inline skintest::ScratchFolder* scratch_;
-  static inline LoopbackServer* server_;
-  static inline InternetService* inet_;
-  static inline QtToolkit* toolkit_;
-  static inline Drive* drive_;
-  static inline SkinLibrary* skin_;
-  static inline Program* program_;
-  static inline bool started_ = false;
 };
 
 TEST_F(QtLayoutTest, MainWindowControlsSitWhereTheLayoutPutsThem) {

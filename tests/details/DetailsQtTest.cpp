@@ -1,14 +1,18 @@
 // The details window on the Qt toolkit: one double-click on a real list brings it up with the
 // decoded poster, the description and the download links, and the program stays live while it
-// loads.
+// loads; the link box's context menu copies a line's link and a thunder link's real address.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -59,7 +63,6 @@ class DetailsWindowOnScreenTest : public ::testing::Test {
 };
 
 TEST_F(DetailsWindowOnScreenTest, DoubleClickedRowShowsPosterDescriptionAndLinks) {
-
   const std::string poster = RedJpeg();
   ASSERT_FALSE(poster.empty()) << "no JPEG writer";
   site.Put("/poster.jpeg", poster);
@@ -131,6 +134,54 @@ TEST_F(DetailsWindowOnScreenTest, TheProgramStaysLiveWhileTheWindowLoads) {
   ASSERT_TRUE(Eventually([&] { return !toolkit.GetEditText(DETAILS_WINDOW, DOWNLOAD_LINK_BOX).empty(); }));
   EXPECT_EQ(toolkit.GetEditText(DETAILS_WINDOW, DESCRIPTION_BOX), "text");
   EXPECT_EQ(toolkit.GetPicture(DETAILS_WINDOW, POSTER_BOX), BytesFromText(RedJpeg()));
+}
+
+// Right-clicks line `line` (0-based) of the box; gives the menu that opens, or null.
+QMenu* OpenMenuOnLine(QPlainTextEdit& box, int line) {
+  const QTextCursor cursor(box.document()->findBlockByNumber(line));
+  const QPoint point = box.cursorRect(cursor).center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, point, box.viewport()->mapToGlobal(point));
+  QApplication::sendEvent(box.viewport(), &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* Entry(QMenu& menu, const char* caption) {
+  for (QAction* action : menu.actions()) {
+    if (action->text() == QString::fromUtf8(caption)) return action;
+  }
+  return nullptr;
+}
+
+TEST_F(DetailsWindowOnScreenTest, LinkMenuCopiesTheLinkUnderThePointerAndAThunderLinksRealAddress) {
+  const Text thunder = "thunder://QUFodHRwOi8vZXhhbXBsZS5vcmcvYS5ta3ZaWg==";  // http://example.org/a.mkv
+  site.Put("/movie/2.htm", MoviePage("", "", DownloadSection({"ed2k://|file|a|1|B|/", thunder})));
+  toolkit.LoadWindow(MovieListWindow(program));
+  toolkit.ListSelect(MAIN_WINDOW, MOVIE_LIST, AddMovie(toolkit, Gbk("大都会"), site.Url("/movie/2.htm")));
+  OpenDetailsWindow(program);
+  ASSERT_TRUE(Eventually([&] { return !toolkit.GetEditText(DETAILS_WINDOW, DOWNLOAD_LINK_BOX).empty(); }));
+  auto* links = qobject_cast<QPlainTextEdit*>(toolkit.ControlWidget(DETAILS_WINDOW, DOWNLOAD_LINK_BOX));
+  ASSERT_NE(links, nullptr);
+  const QString shown = links->toPlainText();
+
+  QMenu* menu = OpenMenuOnLine(*links, 0);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(Entry(*menu, "复制地址"), nullptr);
+  EXPECT_NE(Entry(*menu, "打开"), nullptr);
+  EXPECT_EQ(Entry(*menu, "复制真实地址"), nullptr) << "an ed2k line has no real address to copy";
+  EXPECT_GT(menu->actions().size(), 3) << "the box's usual entries follow";
+  Entry(*menu, "复制地址")->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ed2k://|file|a|1|B|/"));
+
+  menu = OpenMenuOnLine(*links, 1);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(Entry(*menu, "复制真实地址"), nullptr);
+  EXPECT_TRUE(Entry(*menu, "复制真实地址")->isEnabled());
+  Entry(*menu, "复制真实地址")->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("http://example.org/a.mkv"));
+
+  EXPECT_EQ(links->toPlainText(), shown) << "the menu never changes the box";
 }
 
 }  // namespace
