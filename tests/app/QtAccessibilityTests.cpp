@@ -55,9 +55,15 @@ TEST_F(QtAccessibilityTest, WindowsAndControlsHaveNamesAScreenReaderCanRead) {
     ASSERT_NE(widget, nullptr);
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(read, nullptr);
-    if (c.role != QAccessible::NoRole) EXPECT_EQ(read->role(), c.role);
-    if (*c.name != '\0') EXPECT_EQ(read->text(QAccessible::Name), QString::fromUtf8(c.name));
-    if (c.description) EXPECT_EQ(read->text(QAccessible::Description), QString::fromUtf8(c.description));
+    if (c.role != QAccessible::NoRole) {
+      EXPECT_EQ(read->role(), c.role);
+    }
+    if (*c.name != '\0') {
+      EXPECT_EQ(read->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+    if (c.description) {
+      EXPECT_EQ(read->text(QAccessible::Description), QString::fromUtf8(c.description));
+    }
   }
   // The details window is named by its title, which the reader sets for the movie.
   QWidget* details = toolkit_->WindowWidget(DETAILS_WINDOW);

@@ -94,9 +94,15 @@ TEST_F(QtKeyboardTest, KeysDoWhatTheWindowsPromise) {
     QTest::keyClick(target, c.key, c.modifiers);
     QApplication::processEvents();
 
-    if (c.focusAfter != nullptr) EXPECT_EQ(Focused(c.window), c.focusAfter);
-    if (!c.loaded.empty()) EXPECT_TRUE(toolkit_->IsWindowLoaded(c.loaded)) << c.loaded;
-    if (!c.absent.empty()) EXPECT_FALSE(toolkit_->IsWindowLoaded(c.absent)) << c.absent;
+    if (c.focusAfter != nullptr) {
+      EXPECT_EQ(Focused(c.window), c.focusAfter);
+    }
+    if (!c.loaded.empty()) {
+      EXPECT_TRUE(toolkit_->IsWindowLoaded(c.loaded)) << c.loaded;
+    }
+    if (!c.absent.empty()) {
+      EXPECT_FALSE(toolkit_->IsWindowLoaded(c.absent)) << c.absent;
+    }
   }
   Prepare(MAIN, -1);
 }

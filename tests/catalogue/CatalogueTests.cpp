@@ -100,6 +100,9 @@ const RunCase kRunCases[] = {
      TensExcept({{3, 4}, {7, 6}}), 10, Ending::Completes},
     {"FailedPagesGiveNothingAndTheRunGoesOn", {{1, {.failed = true}}, {8, {.failed = true}}},
      TensExcept({{1, 0}, {8, 0}}), 10, Ending::Completes},
+    {"EveryPageFailingEndsInTheFailureText", AllPages({.failed = true}), {}, 10,
+     Ending::YieldsNothing},
+    {"PagesWithoutEntriesEndInTheFailureText", AllPages({0, 0, 0}), {}, 10, Ending::YieldsNothing},
 };
 
 class CategoryRunTest : public CatalogueFixture, public ::testing::WithParamInterface<RunCase> {};
