@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     addresses.updateBase = argv[1];
   }
   int qtArgc = 1;  // Qt sees the program name only
-  return cinevora::Launch(qtArgc, argv, addresses, [](cinevora::Toolkit& toolkit) {
+  return cinevora::Launch(qtArgc, argv, cinevora::RunChoices{addresses}, [](cinevora::Toolkit& toolkit) {
     QTimer::singleShot(0, [&toolkit] {
       std::puts("shown");
       toolkit.EndProgram(0);
