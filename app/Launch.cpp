@@ -11,7 +11,8 @@ namespace cinevora {
 
 int Launch(int& argc, char** argv, const RunChoices& choices,
            const std::function<void(Toolkit&)>& afterStartUp) {
-  const std::unique_ptr<InternetService> inet = MakeCurlInternetService();
+  const std::unique_ptr<InternetService> inet =
+      MakeCurlInternetService(CurlOptions{.userProxy = choices.proxy});
   QtToolkit toolkit(argc, argv, *inet);
   Drive drive = Drive::ForCurrentUser();
   SkinLibrary skin(toolkit, SkinLibrarySearchFolders(drive));

@@ -9,7 +9,7 @@
 
 namespace cinevora {
 
-// Builds the services (libcurl, the Qt toolkit, the per-user drive C, the
+// Builds the services (libcurl through `choices.proxy`, the Qt toolkit, the per-user drive C, the
 // skin library) and the program with `choices`' addresses and profile, runs the start-up sequence
 // and the message loop until the last window closes, then ends the process with the loop's exit
 // code (0). A failed start has already ended the process (exit code 0 after

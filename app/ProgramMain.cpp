@@ -10,6 +10,7 @@
 #include "app/ConfiguredSiteAddresses.h"
 #include "app/EmbeddedDemoSite.h"
 #include "app/Launch.h"
+#include "app/ProxySetting.h"
 #include "app/RunTimeAddresses.h"
 #include "app/SettingsFile.h"
 #include "app/SiteCheck.h"
@@ -47,6 +48,7 @@ int ProgramMain(int argc, char** argv) {
   const std::optional<SiteProfile> profile =
       ChooseSiteProfile(line.siteProfile, ProcessEnvironment,
                         ConfigFolder(configHome, HomeFolder()) + "/site.json", complaints);
+  choices.proxy = ChooseProxy(ProcessEnvironment, settingsPath, complaints);
   for (const std::string& complaint : complaints) std::fprintf(stderr, "%s\n", complaint.c_str());
   if (!profile) return 2;
   choices.profile = *profile;
@@ -58,7 +60,7 @@ int ProgramMain(int argc, char** argv) {
     std::fprintf(stderr, "cinevora: cannot serve the demo site: %s\n", demoSite.error().c_str());
   }
   if (line.action == CommandLine::Action::CheckSite) {
-    const auto inet = MakeCurlInternetService();
+    const auto inet = MakeCurlInternetService(CurlOptions{.userProxy = choices.proxy});
     return CheckSite(*inet, choices.addresses, choices.profile, line.checkCategory, std::cout,
                      std::cerr);
   }
