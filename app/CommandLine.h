@@ -29,11 +29,11 @@ struct CommandLine {
   std::string problem;        // for Refuse: the whole text to print, ending in a newline
 };
 
-// Reads argv[1..argc-1]. Each address option and --site-profile is "--option=VALUE" or
-// "--option VALUE"; a later one wins. --help or --version anywhere wins over the rest, then
-// --print-site-profile, then --check-site (its category path only after "="). An unknown option, a missing value or
-// an address that AddressProblem refuses gives Refuse; an unknown option's problem ends with the
-// usage. Thread-safe.
+// Reads argv[1..argc-1]. Each address option and --site-profile is "--option=VALUE" or "--option
+// VALUE"; a later one wins. --help or --version anywhere wins over the rest, then
+// --print-site-profile, then --check-site (its category path only after "="). An unknown option, a
+// missing value or an address that AddressProblem refuses gives Refuse; an unknown option's problem
+// ends with the usage. Thread-safe.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The usage and the version line, each ending in a newline.

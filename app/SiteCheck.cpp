@@ -72,7 +72,9 @@ class CategoryCheck {
     NoteTransferError({});
     const Text page = WebAccess(inet_, address);
     report_ << "  " << AnsiToUtf8(address) << ": " << page.size() << " bytes";
-    if (const std::string& error = LastTransferError(); !error.empty()) report_ << " (" << error << ")";
+    if (const std::string& error = LastTransferError(); !error.empty()) {
+      report_ << " (" << error << ")";
+    }
     report_ << "\n";
     return page;
   }
@@ -87,7 +89,7 @@ class CategoryCheck {
       report_ << "  " << LISTING_PAIRS[i].keys << ": " << columns[i].size() << " cut";
       if (!columns[i].empty()) report_ << ", first: " << Shown(columns[i].front());
       report_ << "\n";
-      if (columns[i].empty()) failures_.push_back(std::string(LISTING_PAIRS[i].keys) + " matched nothing");
+      if (columns[i].empty()) Failed(LISTING_PAIRS[i].keys);
     }
     if (!failures_.empty()) return {};
     // The catalogue refuses a first page whose titles and dates disagree.
@@ -114,7 +116,7 @@ class CategoryCheck {
     Found("description", "movie_page.description_before/description_after", description, false);
     Found("download section", "downloads.section_start/section_end", section, false);
     report_ << "  download links: " << links.size() << "\n";
-    if (poster.empty()) failures_.push_back("movie_page.poster_before/poster_after matched nothing");
+    if (poster.empty()) Failed("movie_page.poster_before/poster_after");
     if (!links.empty()) return;
     // What the link box would show without links: the fallback's own answer.
     progress_ << "cinevora: no links in the section, trying the fallback" << std::endl;
@@ -127,6 +129,8 @@ class CategoryCheck {
           "fallback markers matched nothing");
     }
   }
+
+  void Failed(const std::string& keys) { failures_.push_back(keys + " matched nothing"); }
 
   void Found(const char* what, const char* keys, const Text& text, bool required = true) {
     report_ << "  " << what << ": ";

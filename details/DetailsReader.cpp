@@ -38,7 +38,8 @@ DetailsContent ReadDetails(InternetService& inet, const SiteAddresses& addresses
   DetailsContent content;
   const Text page = WebAccess(inet, pageAddress);
   // An empty address is requested all the same: it fails like any unreachable poster.
-  content.poster = WebAccessBytes(inet, TextBetween(page, profile.poster.left, profile.poster.right));
+  const MarkerPair& poster = profile.poster;
+  content.poster = WebAccessBytes(inet, TextBetween(page, poster.left, poster.right));
   content.links = DownloadLinkExtractor(inet, profile, pageAddress);
   if (content.poster.empty()) {
     content.poster = DefaultPoster();
@@ -61,7 +62,8 @@ void DetailsReader(Program& program) {
   const Text pageAddress = SelectedMovieCell(toolkit, ADDRESS_COLUMN);
   const std::uint64_t ticket = ++program.DetailsGeneration;
   toolkit.StartThread([&program, pageAddress, ticket] {
-    const DetailsContent content = ReadDetails(program.inet, program.addresses, program.profile, pageAddress);
+    const DetailsContent content =
+        ReadDetails(program.inet, program.addresses, program.profile, pageAddress);
     // Checked on the UI thread together with the writes, so the user cannot close the window,
     // and open a new one, between the check and the content.
     program.toolkit.RunOnUiThread([&] {

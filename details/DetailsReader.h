@@ -20,10 +20,10 @@ struct DetailsContent {
 };
 
 // Fetches the movie page at `pageAddress` and its poster, has DownloadLinkExtractor fetch the
-// links, and cuts and strips the description, all with `profile`'s markers. A poster that cannot be fetched (also when the page
-// itself cannot be) gives the default poster and no description; a description that strips to
-// nothing reads "暂无信息". Any thread; blocks while its three to five requests run one after
-// another.
+// links, and cuts and strips the description, all with `profile`'s markers. A poster that cannot be
+// fetched (also when the page itself cannot be) gives the default poster and no description; a
+// description that strips to nothing reads "暂无信息". Any thread; blocks while its three to five
+// requests run one after another.
 DetailsContent ReadDetails(InternetService& inet, const SiteAddresses& addresses,
                            const SiteProfile& profile, const Text& pageAddress);
 
