@@ -59,6 +59,11 @@ int ProgramMain(int argc, char** argv) {
     // The update check will then fail and say so; the user still sees the program's boxes.
     std::fprintf(stderr, "cinevora: cannot serve the demo site: %s\n", demoSite.error().c_str());
   }
+  // A proxy elsewhere cannot reach this machine's loopback, where the demo site then is.
+  if (demoSite.serving()) {
+    UserProxy& proxy = choices.proxy;
+    proxy.noProxy += proxy.noProxy.empty() ? "127.0.0.1" : ",127.0.0.1";
+  }
   if (line.action == CommandLine::Action::CheckSite) {
     const auto inet = MakeCurlInternetService(CurlOptions{.userProxy = choices.proxy});
     return CheckSite(*inet, choices.addresses, choices.profile, line.checkCategory, std::cout,
