@@ -13,11 +13,14 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::string SettingsFilePath(const char* xdgConfigHome, const std::string& home) {
+std::string ConfigFolder(const char* xdgConfigHome, const std::string& home) {
   const std::string configured = xdgConfigHome != nullptr ? xdgConfigHome : "";
-  const std::string folder =
-      configured.starts_with('/') ? configured : home + "/.config";
-  return folder + "/cinevora/cinevora.conf";
+  const std::string folder = configured.starts_with('/') ? configured : home + "/.config";
+  return folder + "/cinevora";
+}
+
+std::string SettingsFilePath(const char* xdgConfigHome, const std::string& home) {
+  return ConfigFolder(xdgConfigHome, home) + "/cinevora.conf";
 }
 
 std::map<std::string, std::string> ReadSettingsGroup(const std::string& path,

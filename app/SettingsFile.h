@@ -8,9 +8,12 @@
 
 namespace cinevora {
 
-// ${XDG_CONFIG_HOME}/cinevora/cinevora.conf, or ~/.config/cinevora/cinevora.conf when
+// The program's folder of user files: ${XDG_CONFIG_HOME}/cinevora, or ~/.config/cinevora when
 // XDG_CONFIG_HOME is unset, empty or not absolute (as the XDG rules say). `home` is the user's
 // home folder. Creates nothing.
+std::string ConfigFolder(const char* xdgConfigHome, const std::string& home);
+
+// The settings file cinevora.conf in ConfigFolder. Creates nothing.
 std::string SettingsFilePath(const char* xdgConfigHome, const std::string& home);
 
 // The keys and values of `group` in the INI file at `path`, blanks around both trimmed and one

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     addresses.updateBase = argv[1];
   }
   int qtArgc = 1;  // Qt sees the program name only
-  return cinevora::Launch(qtArgc, argv, addresses, [](cinevora::Toolkit& toolkit) {
+  const cinevora::RunChoices choices{addresses};
+  return cinevora::Launch(qtArgc, argv, choices, [](cinevora::Toolkit& toolkit) {
     QTimer::singleShot(0, [&toolkit] {
       std::puts("shown");
       toolkit.EndProgram(0);

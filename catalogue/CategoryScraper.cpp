@@ -53,10 +53,12 @@ class CategoryRun {
   // Replaces the page text and the three columns with those of listing page `page`. A failed
   // download leaves an empty page and so three empty columns.
   void ReadPage(int page) {
-    page_ = WebAccess(program_.inet, ListingPageAddress(program_.addresses.siteBase, entry_, page));
-    ExtractBetweenAll(page_, TitleMarkers().left, TitleMarkers().right, titles_);
-    ExtractBetweenAll(page_, DateMarkers().left, DateMarkers().right, dates_);
-    ExtractBetweenAll(page_, LinkMarkers().left, LinkMarkers().right, links_);
+    const SiteProfile& profile = program_.profile;
+    page_ = WebAccess(program_.inet, ListingAddress(profile, program_.addresses.siteBase,
+                                                    CategoryPath(entry_, profile), page));
+    ExtractBetweenAll(page_, profile.title.left, profile.title.right, titles_);
+    ExtractBetweenAll(page_, profile.date.left, profile.date.right, dates_);
+    ExtractBetweenAll(page_, profile.link.left, profile.link.right, links_);
   }
 
   // Appends the page's first rows, as many as all three columns can fill, up to ROWS_PER_PAGE.

@@ -7,12 +7,17 @@
 
 namespace cinevora {
 
-Text StripDescriptionMarkup(Text description, const SiteAddresses& addresses) {
+Text StripDescriptionMarkup(Text description, const SiteAddresses& addresses,
+                            const SiteProfile& profile) {
+  const auto named = [&addresses](const Text& row) {
+    return FillPlaceholders(row, {{"site_base", addresses.siteBase},
+                                  {"picture_base", addresses.pictureBase},
+                                  {"promo_link_url", addresses.promoLinkUrl}});
+  };
   // The order matters: "<br />" must give its CR to the line end before the paragraph tags go.
   const std::pair<Text, Text> replacements[] = {
       {"<br />\r", "\r\n"},
-      {"<a target=\"_blank\" href=\"" + addresses.promoLinkUrl + "\">" + addresses.promoLinkUrl,
-       ""},
+      {named(profile.promoAnchor), ""},
       {"<p>", ""},
       {Gbk("影片截图"), ""},
       {"</p>", ""},
@@ -21,8 +26,8 @@ Text StripDescriptionMarkup(Text description, const SiteAddresses& addresses) {
       {"</a>", ""},
       {Gbk("下载地址"), ""},
       {"&middot;", ""},
-      {"<A href=\"" + addresses.siteBase + Gbk("\" target=_blank>电影下载</A>"), ""},
-      {"<img alt=\"\" src=\"" + addresses.pictureBase + "/tupian/", ""},
+      {named(profile.siteAnchor), ""},
+      {named(profile.picturePrefix), ""},
   };
   for (const auto& [searched, replacement] : replacements)
     description = ReplaceAll(description, searched, replacement);

@@ -14,13 +14,6 @@
 namespace cinevora {
 namespace {
 
-// The poster is the picture right behind the page's advertising script; the description starts
-// at the same picture tag and runs to the first ".jpg" picture that ends a paragraph line.
-constexpr char POSTER_LEFT[] = "</script></div><p><img alt=\"\" src=\"";
-constexpr char POSTER_RIGHT[] = "\" /></p>\r";
-constexpr char DESCRIPTION_LEFT[] = "<p><img alt=\"\" src=\"";
-constexpr char DESCRIPTION_RIGHT[] = ".jpg\" /></p>\r";
-
 Bytes DefaultPoster() {
   const auto poster = ResourceBytes("DefaultPoster");
   return Bytes(poster.begin(), poster.end());
@@ -41,18 +34,19 @@ void ShowDetails(Toolkit& toolkit, const DetailsContent& content) {
 }  // namespace
 
 DetailsContent ReadDetails(InternetService& inet, const SiteAddresses& addresses,
-                           const Text& pageAddress) {
+                           const SiteProfile& profile, const Text& pageAddress) {
   DetailsContent content;
   const Text page = WebAccess(inet, pageAddress);
   // An empty address is requested all the same: it fails like any unreachable poster.
-  content.poster = WebAccessBytes(inet, TextBetween(page, POSTER_LEFT, POSTER_RIGHT));
-  content.links = DownloadLinkExtractor(inet, pageAddress);
+  const MarkerPair& poster = profile.poster;
+  content.poster = WebAccessBytes(inet, TextBetween(page, poster.left, poster.right));
+  content.links = DownloadLinkExtractor(inet, profile, pageAddress);
   if (content.poster.empty()) {
     content.poster = DefaultPoster();
     return content;
   }
-  Text description =
-      StripDescriptionMarkup(TextBetween(page, DESCRIPTION_LEFT, DESCRIPTION_RIGHT), addresses);
+  Text description = StripDescriptionMarkup(
+      TextBetween(page, profile.description.left, profile.description.right), addresses, profile);
   content.description = BlankLineRemover(description, false);
   // The remover has cut the description's outer line ends in place: a description that was no
   // more than a line end counts as none.
@@ -68,7 +62,8 @@ void DetailsReader(Program& program) {
   const Text pageAddress = SelectedMovieCell(toolkit, ADDRESS_COLUMN);
   const std::uint64_t ticket = ++program.DetailsGeneration;
   toolkit.StartThread([&program, pageAddress, ticket] {
-    const DetailsContent content = ReadDetails(program.inet, program.addresses, pageAddress);
+    const DetailsContent content =
+        ReadDetails(program.inet, program.addresses, program.profile, pageAddress);
     // Checked on the UI thread together with the writes, so the user cannot close the window,
     // and open a new one, between the check and the content.
     program.toolkit.RunOnUiThread([&] {

@@ -7,6 +7,7 @@
 #include "platform/inet/InternetService.h"
 #include "program/Program.h"
 #include "program/SiteAddresses.h"
+#include "program/SiteProfile.h"
 #include "text/Text.h"
 
 namespace cinevora {
@@ -19,12 +20,12 @@ struct DetailsContent {
 };
 
 // Fetches the movie page at `pageAddress` and its poster, has DownloadLinkExtractor fetch the
-// links, and cuts and strips the description. A poster that cannot be fetched (also when the page
-// itself cannot be) gives the default poster and no description; a description that strips to
-// nothing reads "暂无信息". Any thread; blocks while its three to five requests run one after
-// another.
+// links, and cuts and strips the description, all with `profile`'s markers. A poster that cannot be
+// fetched (also when the page itself cannot be) gives the default poster and no description; a
+// description that strips to nothing reads "暂无信息". Any thread; blocks while its three to five
+// requests run one after another.
 DetailsContent ReadDetails(InternetService& inet, const SiteAddresses& addresses,
-                           const Text& pageAddress);
+                           const SiteProfile& profile, const Text& pageAddress);
 
 // DetailsWindow's creation handler. Names the window after the selected movie's title at once,
 // then reads the movie's content on a worker and fills the window with it on the user-interface

@@ -11,12 +11,14 @@
 
 namespace cinevora {
 
-LinkBoxWrites DownloadLinkExtractor(InternetService& inet, const Text& pageAddress) {
+LinkBoxWrites DownloadLinkExtractor(InternetService& inet, const SiteProfile& profile,
+                                    const Text& pageAddress) {
   std::vector<Text> links;
   const Text page = WebAccess(inet, pageAddress);
-  const Text section = TextBetween(page, Gbk("【下载地址】"), Gbk("下载帮助"));
-  ExtractBetweenAll(section, "<a href=\"", "\">", links);
-  if (links.empty()) return DownloadLinkFallback(inet, pageAddress);
+  const Text section =
+      TextBetween(page, profile.downloadSection.left, profile.downloadSection.right);
+  ExtractBetweenAll(section, profile.downloadLink.left, profile.downloadLink.right, links);
+  if (links.empty()) return DownloadLinkFallback(inet, profile, pageAddress);
   const Text label = Gbk("下载地址");
   const Text separator = Gbk("： ");
   LinkBoxWrites writes;

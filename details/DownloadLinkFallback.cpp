@@ -6,30 +6,29 @@
 #include "web/WebAccess.h"
 
 namespace cinevora {
-namespace {
-
-constexpr char ANCHOR_START[] = "<a target=\"_blank\" href=\"";
-
-}  // namespace
-
-LinkBoxWrites DownloadLinkFallback(InternetService& inet, const Text& pageAddress) {
+LinkBoxWrites DownloadLinkFallback(InternetService& inet, const SiteProfile& profile,
+                                   const Text& pageAddress) {
   Text page = WebAccess(inet, pageAddress);
 
-  // The anchor to a separate download page ends its table cell on its own line; the cut stops
-  // before the anchor's text, so the address it yields keeps its ".htm".
-  if (ContainsText(page, Gbk(".htm\">点击进入下载地址</a></td>\r"))) {
-    const Text downloadPage = TextBetween(page, ANCHOR_START, Gbk("\">点击进入下载地址</a></td>"));
+  if (ContainsText(page, profile.downloadPageSign)) {
+    const Text downloadPage =
+        TextBetween(page, profile.downloadPageAnchor.left, profile.downloadPageAnchor.right);
     page = WebAccess(inet, downloadPage);
   }
 
-  if (ContainsText(page, "thunder://")) {
-    return {{false, Gbk("下载地址： thunder://") + TextBetween(page, "thunder://", "\">")}};
+  const MarkerPair& thunder = profile.thunderLink;
+  if (ContainsText(page, thunder.left)) {
+    const Text link = thunder.left + TextBetween(page, thunder.left, thunder.right);
+    return {{false, Gbk("下载地址： ") + link}};
   }
-  if (ContainsText(page, Gbk("迅雷快传"))) {
-    const Text address = TextBetween(page, ANCHOR_START, Gbk("\">迅雷快传</a></td>\r"));
+  if (ContainsText(page, profile.quickShareSign)) {
+    const Text address =
+        TextBetween(page, profile.quickShareAnchor.left, profile.quickShareAnchor.right);
     return {{true, Gbk("该资源为迅雷快传,请手动负责地址在浏览器打开即可下载\r\n") + address}};
   }
-  return {{true, Gbk("没有找到下载资源地址")}};
+  return {{true, NoDownloadNotice()}};
 }
+
+Text NoDownloadNotice() { return Gbk("没有找到下载资源地址"); }
 
 }  // namespace cinevora

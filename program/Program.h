@@ -9,6 +9,7 @@
 
 #include "platform/toolkit/Toolkit.h"
 #include "program/SiteAddresses.h"
+#include "program/SiteProfile.h"
 #include "text/Text.h"
 
 namespace cinevora {
@@ -23,6 +24,8 @@ struct Program {
   SkinLibrary& skin;
   Drive& drive;
   SiteAddresses addresses;
+  // What the catalogue and the details window cut the site's pages with.
+  SiteProfile profile = BuiltInSiteProfile();
 
   // Program-wide state. ExpectedVersion, FetchedVersion and SpinnerFontHandle are touched on the
   // user-interface thread only; SpinnerGlyph too, but it is atomic so tests may read it anywhere.

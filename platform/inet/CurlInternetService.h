@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/inet/InternetService.h"
+#include "platform/inet/UserProxy.h"
 
 namespace cinevora {
 
@@ -33,6 +34,9 @@ struct CurlOptions {
   std::size_t maxHeaderBytes = std::size_t{1} << 20;
   // PEM file of trusted certificate authorities; empty means the system store.
   std::string caBundle = CaBundleFromEnvironment();
+  // The way out of a request whose session is direct; a session opened with a proxy list uses
+  // that list instead. Direct unless the program was given a proxy.
+  UserProxy userProxy{};
 };
 
 // A new service. Each service keeps one share of kept-alive connections, DNS answers, TLS

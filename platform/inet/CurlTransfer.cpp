@@ -92,9 +92,21 @@ bool RunTransfer(const RequestTarget& target, const std::string& headers, const 
                    target.version == "HTTP/1.0" ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, target.agent.empty() ? nullptr : target.agent.c_str());
   // Always set, even empty: otherwise libcurl would take a proxy from the environment.
-  const std::string proxy = ProxyForScheme(target.proxyList, scheme);
+  std::string proxy = ProxyForScheme(target.proxyList, scheme);
+  std::string noProxy;
+  if (target.proxyList.empty()) {
+    const ProxyRoute& route = secure ? options.userProxy.https : options.userProxy.http;
+    if (route.kind == ProxyRoute::Kind::Unusable) {
+      NoteTransferError("the proxy setting is not usable: " + route.address);
+      return false;
+    }
+    if (route.kind == ProxyRoute::Kind::Proxy) {
+      proxy = route.address;
+      noProxy = options.userProxy.noProxy;
+    }
+  }
   curl_easy_setopt(easy, CURLOPT_PROXY, proxy.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   // libcurl reads 0 as "no limit" for both; a zero here means as short as possible.
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
@@ -122,7 +134,14 @@ bool RunTransfer(const RequestTarget& target, const std::string& headers, const 
   } else if (target.verb != "GET") {
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, target.verb.c_str());
   }
-  const HeaderList headerList = MakeHeaderList(headers, sendsData);
+  HeaderList headerList = MakeHeaderList(headers, sendsData);
+  // libcurl marks a request it sends to an HTTP proxy with "Proxy-Connection: Keep-Alive"; the
+  // empty line switches that off, so a proxied request is the direct one but for its address.
+  if (!proxy.empty()) {
+    curl_slist* list = headerList.release();
+    if (curl_slist* extended = curl_slist_append(list, "Proxy-Connection:")) list = extended;
+    headerList.reset(list);
+  }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList.get());
 
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);

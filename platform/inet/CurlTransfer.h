@@ -25,7 +25,8 @@ struct RequestTarget {
 
 // Sends the request with `headers` (CR LF separated) and `size` bytes of `data`, and collects the
 // final response into `response`. Returns false, with `response` emptied, when the address is not
-// usable, the server cannot be reached or the transfer fails or passes a bound. The connection
+// usable, the user's proxy for its scheme is unusable (options.userProxy), the server cannot be
+// reached or the transfer fails or passes a bound. The connection
 // comes from and goes back to `share`; its cookies are used unless the flags say
 // INTERNET_FLAG_NO_COOKIES. Blocks the calling thread until the end, at most
 // options.transferTimeout.

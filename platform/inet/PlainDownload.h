@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit's plain download, used by the update check: one HTTP/1.0 GET of an address with a
-// fixed old-browser agent and "Accept: */*", over a direct connection, never from a cache.
+// fixed old-browser agent and "Accept: */*", over a direct session (so through the user's proxy
+// when the service has one), never from a cache.
 
 #include "platform/inet/InternetService.h"
 #include "text/Text.h"

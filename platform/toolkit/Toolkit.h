@@ -155,8 +155,9 @@ class Toolkit {
   virtual void RemoveFont(FontHandle handle) = 0;
 
   // The plain download: an HTTP/1.0 GET with the agent "Mozilla/4.0 (compatible; MSIE 6.0;
-  // Windows NT 5.0)" and "Accept: */*", direct (no proxy), nothing cached. Returns the body
-  // whatever the status; no bytes when the server cannot be reached. Blocks the calling thread.
+  // Windows NT 5.0)" and "Accept: */*", direct or through the user's proxy, nothing cached.
+  // Returns the body whatever the status; no bytes when the server cannot be reached. Blocks the
+  // calling thread.
   virtual Bytes PlainDownload(const Text& url) = 0;
 };
 

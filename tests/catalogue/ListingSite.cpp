@@ -49,6 +49,12 @@ void ListingSite::Serve(const CategoryEntry& entry, const PageSet& pages) {
   }
 }
 
+void ListingSite::ServePage(const Text& path, const Text& markup) {
+  std::lock_guard lock(mutex_);
+  pages_[path] = markup;
+  failed_.erase(path);
+}
+
 void ListingSite::SetDelay(std::chrono::milliseconds delay) {
   std::lock_guard lock(mutex_);
   delay_ = delay;

@@ -23,6 +23,8 @@ class ListingSite {
 
   // Serves the pages of `entry` as `pages` describes them (replacing what it served before).
   void Serve(const CategoryEntry& entry, const PageSet& pages = {});
+  // Serves `markup` at the address path `path` (replacing what it served there before).
+  void ServePage(const Text& path, const Text& markup);
   // Every answer waits this long first.
   void SetDelay(std::chrono::milliseconds delay);
   // While held, requests are recorded but wait for Release before they are answered.

@@ -93,6 +93,23 @@ void ScriptedServer::Connection::Reset() {
 
 bool ScriptedServer::Connection::Stopping() const { return server_.stopping_; }
 
+void ScriptedServer::Connection::Relay(int to) {
+  if (!pending_.empty() && ::send(to, pending_.data(), pending_.size(), MSG_NOSIGNAL) <= 0) return;
+  pending_.clear();
+  while (!Stopping()) {
+    pollfd fds[2] = {{socket_, POLLIN, 0}, {to, POLLIN, 0}};
+    if (::poll(fds, 2, static_cast<int>(POLL_SLICE.count())) <= 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].revents == 0) continue;
+      char chunk[16 * 1024];
+      const ssize_t n = ::recv(fds[i].fd, chunk, sizeof chunk, 0);
+      if (n <= 0 || ::send(fds[1 - i].fd, chunk, static_cast<std::size_t>(n), MSG_NOSIGNAL) != n) {
+        return;
+      }
+    }
+  }
+}
+
 ScriptedServer::ScriptedServer(Script script) : script_(std::move(script)) {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};

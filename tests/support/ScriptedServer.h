@@ -42,6 +42,9 @@ class ScriptedServer {
     // Aborts the connection: the peer sees a reset, not an orderly close.
     void Reset();
     bool Stopping() const;
+    // Hands the bytes sent after the last request over to `to`, then copies what either side
+    // sends to the other until one of them closes or the server stops: a proxy's tunnel.
+    void Relay(int to);
 
    private:
     friend class ScriptedServer;
