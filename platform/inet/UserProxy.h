@@ -22,11 +22,11 @@ struct ProxyRoute {
 };
 
 struct UserProxy {
-  ProxyRoute http;   // for http:// addresses
-  ProxyRoute https;  // for https:// addresses, tunnelled with CONNECT
+  ProxyRoute http{};   // for http:// addresses
+  ProxyRoute https{};  // for https:// addresses, tunnelled with CONNECT
   // Hosts that never go through the proxy, as the no_proxy variable lists them: names (a
   // leading dot or none: the domain and its subdomains), addresses, or "*" for every host.
-  std::string noProxy;
+  std::string noProxy{};
 
   bool operator==(const UserProxy&) const = default;
 };

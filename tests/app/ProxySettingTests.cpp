@@ -78,8 +78,12 @@ TEST_P(ProxyChoiceTest, SettingsFileElseEnvironmentElseDirect) {
 
   EXPECT_EQ(chosen.http.kind, c.http.kind);
   EXPECT_EQ(chosen.https.kind, c.https.kind);
-  if (c.http.kind == Kind::Proxy) EXPECT_EQ(chosen.http.address, c.http.address);
-  if (c.https.kind == Kind::Proxy) EXPECT_EQ(chosen.https.address, c.https.address);
+  if (c.http.kind == Kind::Proxy) {
+    EXPECT_EQ(chosen.http.address, c.http.address);
+  }
+  if (c.https.kind == Kind::Proxy) {
+    EXPECT_EQ(chosen.https.address, c.https.address);
+  }
   EXPECT_EQ(chosen.noProxy, c.noProxy);
   ASSERT_EQ(complaints.size(), c.complaints.size());
   for (std::size_t i = 0; i < complaints.size(); ++i) {

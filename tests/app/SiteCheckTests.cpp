@@ -93,8 +93,12 @@ TEST_P(BrokenSiteTest, ExitCodeAndTheMarkerThatFailed) {
   };
   const Text served[] = {broken(listing, c.listingFrom, c.listingTo),
                          broken(movie, c.movieFrom, c.movieTo)};
-  if (*c.listingFrom != '\0') ASSERT_NE(served[0], listing) << "the listing did not change";
-  if (*c.movieFrom != '\0') ASSERT_NE(served[1], movie) << "the movie page did not change";
+  if (*c.listingFrom != '\0') {
+    ASSERT_NE(served[0], listing) << "the listing did not change";
+  }
+  if (*c.movieFrom != '\0') {
+    ASSERT_NE(served[1], movie) << "the movie page did not change";
+  }
   server.Get("/3d/", [&](const httplib::Request&, httplib::Response& response) {
     response.set_content(served[0], "text/html");
   });
