@@ -10,9 +10,20 @@
 namespace cinevora::testing {
 namespace {
 
-// Gone when the process ends, after the last suite.
 std::unique_ptr<skintest::ScratchFolder> ownedScratch;
 std::unique_ptr<LoopbackServer> ownedServer;
+
+// The server and the scratch drive C go after the last test, before the process ends: the
+// server's handler threads must be done before the HTTP library's own statics are destroyed.
+class Cleanup : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    ownedServer.reset();
+    ownedScratch.reset();
+  }
+};
+[[maybe_unused]] ::testing::Environment* const cleanup =
+    ::testing::AddGlobalTestEnvironment(new Cleanup);
 
 }  // namespace
 
