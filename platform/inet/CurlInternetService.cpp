@@ -7,6 +7,7 @@
 
 #include "platform/inet/TransferShare.h"
 #include "platform/inet/CurlTransfer.h"
+#include "platform/inet/DirectTransfer.h"
 #include "platform/inet/ResponseBuffer.h"
 
 namespace cinevora {
@@ -77,6 +78,9 @@ class CurlInternetService final : public InternetService {
     Request* found = FindRequest(request);
     if (found == nullptr || found->sent) return false;
     found->sent = true;
+    if (GoesDirect(found->target, size, options_)) {
+      return RunDirectTransfer(found->target, headers, options_, share_, found->response);
+    }
     return RunTransfer(found->target, headers, data, size, options_, share_, found->response);
   }
 

@@ -1,11 +1,10 @@
 #include "platform/inet/CurlTransfer.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
+#include "platform/inet/HttpAddress.h"
 #include "platform/inet/ProxyList.h"
 #include "platform/inet/RequestHeaders.h"
 #include "platform/inet/TransferError.h"
@@ -13,42 +12,6 @@
 namespace cinevora {
 
 namespace {
-
-// A host name, an IPv4 address or a bracketed IPv6 address. Anything else (a blank, "@", "?", a
-// control byte) came from a malformed address and would let the host text reshape the URL.
-bool IsUsableHost(std::string_view host) {
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
-    for (char c : host.substr(1, host.size() - 2)) {
-      if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
-    }
-    return true;
-  }
-  if (host.empty()) return false;
-  for (char c : host) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The object name as a request target: blanks and control bytes are escaped so that they can
-// neither break the request line nor be refused as a malformed address; everything else, bytes of
-// GBK characters included, goes out as it is.
-std::string RequestTargetPath(std::string_view objectName) {
-  std::string path = objectName.starts_with("/") ? "" : "/";
-  for (char c : objectName) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7f) {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
-      path += escaped;
-    } else {
-      path += c;
-    }
-  }
-  return path;
-}
 
 std::size_t OnBody(char* data, std::size_t, std::size_t size, void* response) {
   return static_cast<ResponseBuffer*>(response)->AppendBody(data, size) ? size : 0;

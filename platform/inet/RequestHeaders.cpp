@@ -28,9 +28,8 @@ void Append(HeaderList& list, const std::string& line) {
 
 }  // namespace
 
-HeaderList MakeHeaderList(std::string_view headers, bool sendsData) {
-  HeaderList list;
-  std::vector<std::string_view> names;
+std::vector<RequestHeaderLine> ParseRequestHeaders(std::string_view headers) {
+  std::vector<RequestHeaderLine> lines;
   std::size_t pos = 0;
   while (pos <= headers.size()) {
     std::size_t end = headers.find_first_of("\r\n", pos);
@@ -42,11 +41,20 @@ HeaderList MakeHeaderList(std::string_view headers, bool sendsData) {
     std::string_view name = line.substr(0, colon);
     while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
     if (name.empty()) continue;
-    names.push_back(name);
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+    lines.push_back({name, line, value.empty()});
+  }
+  return lines;
+}
+
+HeaderList MakeHeaderList(std::string_view headers, bool sendsData) {
+  HeaderList list;
+  std::vector<std::string_view> names;
+  for (const RequestHeaderLine& line : ParseRequestHeaders(headers)) {
+    names.push_back(line.name);
     // libcurl reads "Name:" as "drop this header" and "Name;" as "send it with no value".
-    Append(list, value.empty() ? std::string(name) + ";" : std::string(line));
+    Append(list, line.blankValue ? std::string(line.name) + ";" : std::string(line.line));
   }
   for (std::string_view own : {std::string_view("Accept"), std::string_view("Expect")}) {
     if (!HasHeader(names, own)) Append(list, std::string(own) + ":");
