@@ -1,13 +1,17 @@
-// Arbitrary bytes as a proxy list, as request header text, and as a server's header lines and
-// body: nothing may crash, and the stored header block and body must keep their bounds.
+// Arbitrary bytes as a proxy list, as request header text, as an address and a redirect's
+// Location, and as a server's header lines and body: nothing may crash, an address taken apart
+// can only give a request line without blanks or line breaks, and the stored header block and
+// body must keep their bounds.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/inet/HttpAddress.h"
 #include "platform/inet/ProxyList.h"
 #include "platform/inet/RequestHeaders.h"
 #include "platform/inet/ResponseBuffer.h"
@@ -23,6 +27,14 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+void CheckAddress(const std::optional<HttpAddress>& address) {
+  if (!address) return;
+  Check(IsUsableHost(address->host));
+  Check(address->port >= 1 && address->port <= 65535);
+  Check(address->target.starts_with("/"));
+  for (char c : address->target) Check(static_cast<unsigned char>(c) > 0x20 && c != 0x7f);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string proxy = ProxyForScheme(input, scheme);
     Check(proxy.empty() || proxy.find("://") != std::string::npos);
   }
+  CheckAddress(ParseHttpAddress(input));
+  CheckAddress(ResolveLocation(HttpAddress{false, "site.test", 8080, "/dir/page?q"}, input));
+  Check(RequestTargetPath(input).find_first_of("\r\n ") == std::string::npos);
+
   const HeaderList list = MakeHeaderList(input, size % 2 == 0);
   for (const curl_slist* line = list.get(); line != nullptr; line = line->next) {
     Check(std::strpbrk(line->data, "\r\n") == nullptr);
