@@ -1,5 +1,6 @@
 // How long Cinevora takes from spawn to MainWindow shown, against a minimal Qt window spawned the
-// same way in the same run (goal: at most 1.5 times as long), and the peak memory of both.
+// same way in the same run (goal: at most 1.5 times as long), and the peak memory of both. For
+// reference, the same window showing a line of Chinese text, which the program's window has too.
 // Offscreen platform; the update check goes to the demo site, run in-process on an ephemeral
 // port; the skin files go to a scratch drive C. A third series starts the program with the demo
 // addresses, so that it serves the demo site itself: the cost of that site on the start.
@@ -136,13 +137,16 @@ int main(int argc, char** argv) {
 
   // One warm-up of each fills the page cache and writes the skin files once.
   RunProbe(MINIMAL_WINDOW_PROBE, "", environment);
+  RunProbe(MINIMAL_WINDOW_PROBE, "text", environment);
   RunProbe(STARTUP_PROBE, updateBase, environment);
   RunProbe(STARTUP_PROBE, "embedded", environment);
   std::vector<Sample> minimal;
+  std::vector<Sample> withText;  // the minimal window with one line of Chinese text
   std::vector<Sample> program;
   std::vector<Sample> embedded;  // the demo addresses: the program serves the demo site itself
   for (int i = 0; i < runs; ++i) {
     minimal.push_back(RunProbe(MINIMAL_WINDOW_PROBE, "", environment));
+    withText.push_back(RunProbe(MINIMAL_WINDOW_PROBE, "text", environment));
     program.push_back(RunProbe(STARTUP_PROBE, updateBase, environment));
     embedded.push_back(RunProbe(STARTUP_PROBE, "embedded", environment));
   }
@@ -153,11 +157,16 @@ int main(int argc, char** argv) {
   std::printf("spawn to window shown, offscreen, median of %d:\n", runs);
   std::printf("  minimal Qt window  %7.1f ms   peak RSS %6.1f MB\n", minimalMs,
               Peak(minimal) / 1024.0);
+  const double withTextMs = Median(Times(withText));
+  std::printf("  with Chinese text  %7.1f ms   peak RSS %6.1f MB   (for reference)\n", withTextMs,
+              Peak(withText) / 1024.0);
   std::printf("  Cinevora           %7.1f ms   peak RSS %6.1f MB\n", programMs,
               Peak(program) / 1024.0);
   const double embeddedMs = Median(Times(embedded));
   std::printf("  Cinevora, own site %7.1f ms   peak RSS %6.1f MB\n", embeddedMs,
               Peak(embedded) / 1024.0);
+  std::printf("for reference, start-up / the minimal window with Chinese text: %.2f\n",
+              programMs / withTextMs);
   using cinevora::bench::Bar;
   cinevora::bench::PrintRatio("start-up / a minimal Qt window", programMs / minimalMs, Bar::AT_MOST,
                               1.5);
