@@ -1,6 +1,7 @@
 #pragma once
-// The start-up sequence after the toolkit exists: the skin is installed and attached, then
-// MainWindow is loaded (its creation event runs the update check).
+// The start-up sequence after the toolkit exists: the skin is installed and attached, the update
+// file's download starts on a worker, then MainWindow is loaded (its creation event runs the
+// update check on that download's answer).
 
 namespace cinevora {
 

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <mutex>
+#include <string>
 
 #include "platform/toolkit/Toolkit.h"
 #include "program/SiteAddresses.h"
@@ -17,6 +19,13 @@ namespace cinevora {
 class InternetService;
 class SkinLibrary;
 class Drive;
+
+// A file fetched on a worker: its bytes, and why the transfer failed when it did (empty after a
+// success).
+struct FetchedFile {
+  Bytes body;
+  std::string transferError;
+};
 
 struct Program {
   Toolkit& toolkit;
@@ -33,6 +42,9 @@ struct Program {
   Text FetchedVersion{};
   std::atomic<int> SpinnerGlyph{0};
   FontHandle SpinnerFontHandle = 0;
+  // The update file, when the start fetches it on a worker while MainWindow is built: the update
+  // check takes it from here instead of downloading it. Set and taken on the UI thread.
+  std::future<FetchedFile> UpdateDownload{};
 
   // Generation of the newest category run: a run whose number is no longer the newest stops at
   // its next step and never touches the window again.
