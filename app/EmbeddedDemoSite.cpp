@@ -1,51 +1,88 @@
 #include "app/EmbeddedDemoSite.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
-#include "DemoSite.h"
+#include "DemoSiteModule.h"
 #include "platform/drive/Drive.h"
 
 namespace cinevora {
 namespace {
 
-// The pictures installed beside the program (<prefix>/share/cinevora/demo-site for
-// <prefix>/bin/cinevora), else the build's own folder of them.
-std::string PictureFolder() {
+// <prefix>/<below> for the program installed as <prefix>/bin/cinevora, when that exists; else
+// empty.
+std::string Installed(const std::filesystem::path& below) {
   const std::string folder = ExecutableFolder();
-  if (!folder.empty()) {
-    const std::filesystem::path installed =
-        std::filesystem::path(folder).parent_path() / "share" / "cinevora" / "demo-site";
-    std::error_code error;
-    if (std::filesystem::is_directory(installed, error)) return installed.string();
-  }
-  return demo::DefaultPictureFolder();
+  if (folder.empty()) return {};
+  const std::filesystem::path path = std::filesystem::path(folder).parent_path() / below;
+  std::error_code error;
+  return std::filesystem::exists(path, error) ? path.string() : std::string();
+}
+
+// The package's copy of the module when it is there, else the build's.
+std::string DefaultModulePath() {
+  const std::string installed =
+      Installed(std::filesystem::path(CINEVORA_PRIVATE_LIB_DIR) / CINEVORA_DEMO_SITE_MODULE_NAME);
+  return installed.empty() ? CINEVORA_DEMO_SITE_MODULE_BUILT : installed;
+}
+
+// The demo site's addresses when it listens on 127.0.0.1:<port>.
+SiteAddresses AddressesOnPort(int port) {
+  const std::string self = "http://127.0.0.1:" + std::to_string(port);
+  return {self, self, self, self + "/promo/"};
 }
 
 }  // namespace
 
-SiteAddresses DemoDefaultAddresses() {
-  const std::string self = "http://127.0.0.1:" + std::to_string(demo::ConfiguredDemoPort());
-  return {self, self, self, self + "/promo/"};
-}
+SiteAddresses DemoDefaultAddresses() { return AddressesOnPort(CINEVORA_DEMO_PORT); }
+
+void EmbeddedDemoSite::ModuleCloser::operator()(void* module) const { ::dlclose(module); }
 
 EmbeddedDemoSite::EmbeddedDemoSite() = default;
-EmbeddedDemoSite::~EmbeddedDemoSite() = default;
+
+EmbeddedDemoSite::EmbeddedDemoSite(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+
+EmbeddedDemoSite::~EmbeddedDemoSite() {
+  if (site_ != nullptr) stop_(site_);  // before the module goes
+}
 
 bool EmbeddedDemoSite::ServeIfDemo(SiteAddresses& addresses) {
   if (addresses != DemoDefaultAddresses()) return true;
-  demo::DemoSiteOptions options;
-  options.addresses = {};  // every page links to the port the site ends up on
-  options.pictureFolder = PictureFolder();
-  options.fallBackToAnyPort = true;
-  auto site = std::make_unique<demo::DemoSite>(options);
-  if (!site->Start()) {
-    error_ = site->error();
+  const std::string path = modulePath_.empty() ? DefaultModulePath() : modulePath_;
+  std::unique_ptr<void, ModuleCloser> module(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+  if (module == nullptr) {
+    error_ = "cannot load the demo site's module " + path + ": " + ::dlerror();
     return false;
   }
-  addresses = site->addresses();
-  site_ = std::move(site);
+  void* start = nullptr;
+  void* stop = nullptr;
+  for (auto [name, entry] : {std::pair{"cinevora_demo_site_start", &start},
+                             std::pair{"cinevora_demo_site_stop", &stop}}) {
+    *entry = ::dlsym(module.get(), name);
+    if (*entry == nullptr) {
+      error_ = "the demo site's module " + path + " lacks " + name + ": " + ::dlerror();
+      return false;
+    }
+  }
+  // The pictures installed beside the program, else the build's own folder of them.
+  const std::string pictures = Installed("share/cinevora/demo-site");
+  int port = 0;
+  char reason[1024] = "";
+  CinevoraDemoSite* site = reinterpret_cast<DemoSiteStartFunction>(start)(
+      pictures.empty() ? nullptr : pictures.c_str(), &port, reason, sizeof reason);
+  if (site == nullptr) {
+    error_ = reason;
+    return false;
+  }
+  module_ = std::move(module);
+  site_ = site;
+  stop_ = reinterpret_cast<DemoSiteStopFunction>(stop);
+  addresses = AddressesOnPort(port);
   return true;
 }
 

@@ -1,6 +1,6 @@
 // The demo site the program serves itself: only for the demo addresses, on the demo port when it
 // is free and on another one (that the addresses then name) when it is not, and gone with its
-// object.
+// object; a module that cannot serve it is a failure that says why.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -95,6 +97,40 @@ TEST(EmbeddedDemoSiteTest, ServesOnTheDemoPortOrAnotherAndStopsWithItsObject) {
     }
     EXPECT_EQ(Get(port, "/qatrelux.txt"), "(no answer)") << "still listening after the end";
   }
+}
+
+// The module is loaded only for the demo addresses; one that cannot serve is a failure that names
+// the file and the loader's reason, with the addresses left as they were.
+TEST(EmbeddedDemoSiteTest, AModuleThatCannotBeUsedFailsNamingItAndWhy) {
+  const std::string missing = ::testing::TempDir() + "no-such-demo-site.so";
+  SiteAddresses other = DemoDefaultAddresses();
+  other.siteBase = "http://movies.example";
+  EmbeddedDemoSite unused(missing);
+  EXPECT_TRUE(unused.ServeIfDemo(other)) << unused.error();
+
+  const std::string notALibrary = ::testing::TempDir() + "not-a-demo-site.so";
+  std::ofstream(notALibrary) << std::string(200, '#') << "\nplain text, not a shared object\n";
+  struct Case {
+    std::string path;
+    const char* reason;  // part of what the loader says
+  };
+  const Case cases[] = {
+      {missing, "No such file or directory"},
+      {notALibrary, "invalid ELF header"},
+      // A library the loader finds by its name, without the demo site's entries.
+      {"libm.so.6", "undefined symbol: cinevora_demo_site_start"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    SiteAddresses addresses = DemoDefaultAddresses();
+    EmbeddedDemoSite site(c.path);
+    EXPECT_FALSE(site.ServeIfDemo(addresses));
+    EXPECT_FALSE(site.serving());
+    EXPECT_THAT(site.error(), HasSubstr(c.path));
+    EXPECT_THAT(site.error(), HasSubstr(c.reason));
+    EXPECT_EQ(addresses, DemoDefaultAddresses());
+  }
+  std::remove(notALibrary.c_str());
 }
 
 }  // namespace
