@@ -5,9 +5,10 @@
 #include <unordered_map>
 #include <variant>
 
-#include "platform/inet/TransferShare.h"
+#include "platform/inet/CurlLibrary.h"
 #include "platform/inet/CurlTransfer.h"
 #include "platform/inet/ResponseBuffer.h"
+#include "platform/inet/TransferShare.h"
 
 namespace cinevora {
 
@@ -77,7 +78,9 @@ class CurlInternetService final : public InternetService {
     Request* found = FindRequest(request);
     if (found == nullptr || found->sent) return false;
     found->sent = true;
-    return RunTransfer(found->target, headers, data, size, options_, share_, found->response);
+    // The first request of the process loads libcurl, on the thread that sends it.
+    return RunTransfer(SharedCurlLibrary(), found->target, headers, data, size, options_, share_,
+                       found->response);
   }
 
   std::size_t ReadFile(InetHandle request, std::uint8_t* buffer, std::size_t size) override {
@@ -137,8 +140,6 @@ class CurlInternetService final : public InternetService {
 }  // namespace
 
 std::unique_ptr<InternetService> MakeCurlInternetService(CurlOptions options) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   return std::make_unique<CurlInternetService>(std::move(options));
 }
 

@@ -41,7 +41,11 @@ struct CurlOptions {
 
 // A new service. Each service keeps one share of kept-alive connections, DNS answers, TLS
 // sessions and cookies for all its requests; a request with INTERNET_FLAG_NO_COOKIES still uses
-// the connections but neither sends nor keeps cookies. Thread-safe; never returns null.
+// the connections but neither sends nor keeps cookies. Making a service loads nothing: the first
+// request sent in the process loads libcurl (SharedCurlLibrary), on the thread that sends it,
+// while a request sent at the same time on another thread waits for it. When libcurl cannot be
+// loaded, every request fails and LastTransferError() names the library and the reason. Safe on
+// any thread; never returns null.
 std::unique_ptr<InternetService> MakeCurlInternetService(CurlOptions options = {});
 
 }  // namespace cinevora

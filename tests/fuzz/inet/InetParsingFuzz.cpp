@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/inet/CurlLibrary.h"
 #include "platform/inet/ProxyList.h"
 #include "platform/inet/RequestHeaders.h"
 #include "platform/inet/ResponseBuffer.h"
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string proxy = ProxyForScheme(input, scheme);
     Check(proxy.empty() || proxy.find("://") != std::string::npos);
   }
-  const HeaderList list = MakeHeaderList(input, size % 2 == 0);
+  const CurlLibrary& curl = SharedCurlLibrary();
+  Check(curl.functions.has_value());
+  const HeaderList list = MakeHeaderList(*curl.functions, input, size % 2 == 0);
   for (const curl_slist* line = list.get(); line != nullptr; line = line->next) {
     Check(std::strpbrk(line->data, "\r\n") == nullptr);
   }
