@@ -5,10 +5,11 @@
 #include <unordered_map>
 #include <variant>
 
-#include "platform/inet/TransferShare.h"
+#include "platform/inet/CurlLibrary.h"
 #include "platform/inet/CurlTransfer.h"
 #include "platform/inet/DirectTransfer.h"
 #include "platform/inet/ResponseBuffer.h"
+#include "platform/inet/TransferShare.h"
 
 namespace cinevora {
 
@@ -78,10 +79,13 @@ class CurlInternetService final : public InternetService {
     Request* found = FindRequest(request);
     if (found == nullptr || found->sent) return false;
     found->sent = true;
+    // A plain http GET that needs nothing of libcurl's goes over a socket of its own; otherwise
+    // the first request of the process loads libcurl, on the thread that sends it.
     if (GoesDirect(found->target, size, options_)) {
       return RunDirectTransfer(found->target, headers, options_, share_, found->response);
     }
-    return RunTransfer(found->target, headers, data, size, options_, share_, found->response);
+    return RunTransfer(SharedCurlLibrary(), found->target, headers, data, size, options_, share_,
+                       found->response);
   }
 
   std::size_t ReadFile(InetHandle request, std::uint8_t* buffer, std::size_t size) override {
@@ -141,8 +145,6 @@ class CurlInternetService final : public InternetService {
 }  // namespace
 
 std::unique_ptr<InternetService> MakeCurlInternetService(CurlOptions options) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   return std::make_unique<CurlInternetService>(std::move(options));
 }
 

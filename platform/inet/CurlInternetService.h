@@ -1,5 +1,7 @@
 #pragma once
-// The real HTTP service: InternetService over libcurl, HTTP/1.1 (also over TLS, never HTTP/2).
+// The real HTTP service: InternetService over libcurl, HTTP/1.1 (also over TLS, never HTTP/2),
+// and over a socket of its own for a plain http GET with HTTP/1.0 that needs nothing of
+// libcurl's (no proxy, no cookies: the update check's, see DirectTransfer.h).
 //
 // Every limit that a peer could otherwise push without end has a bound here, so that an address
 // read from a page cannot hang the program or exhaust its memory.
@@ -41,7 +43,11 @@ struct CurlOptions {
 
 // A new service. Each service keeps one share of kept-alive connections, DNS answers, TLS
 // sessions and cookies for all its requests; a request with INTERNET_FLAG_NO_COOKIES still uses
-// the connections but neither sends nor keeps cookies. Thread-safe; never returns null.
+// the connections but neither sends nor keeps cookies. Making a service loads nothing: the first
+// request sent in the process that goes through libcurl loads it (SharedCurlLibrary), on the thread that sends it,
+// while a request sent at the same time on another thread waits for it. When libcurl cannot be
+// loaded, every request fails and LastTransferError() names the library and the reason. Safe on
+// any thread; never returns null.
 std::unique_ptr<InternetService> MakeCurlInternetService(CurlOptions options = {});
 
 }  // namespace cinevora

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/inet/TransferShare.h"
 #include "platform/inet/CurlInternetService.h"
+#include "platform/inet/CurlLibrary.h"
 #include "platform/inet/ResponseBuffer.h"
+#include "platform/inet/TransferShare.h"
 
 namespace cinevora {
 
@@ -23,15 +24,16 @@ struct RequestTarget {
   std::uint32_t flags = 0;
 };
 
-// Sends the request with `headers` (CR LF separated) and `size` bytes of `data`, and collects the
-// final response into `response`. Returns false, with `response` emptied, when the address is not
-// usable, the user's proxy for its scheme is unusable (options.userProxy), the server cannot be
-// reached or the transfer fails or passes a bound. The connection
-// comes from and goes back to `share`; its cookies are used unless the flags say
-// INTERNET_FLAG_NO_COOKIES. Blocks the calling thread until the end, at most
+// Sends the request with `headers` (CR LF separated) and `size` bytes of `data` through
+// `library`'s functions, and collects the final response into `response`. Returns false, with
+// `response` emptied, when the address is not usable, the library did not load, the user's proxy
+// for its scheme is unusable (options.userProxy), the server cannot be reached or the transfer
+// fails or passes a bound; LastTransferError() then names a library that did not load with its
+// error. The connection comes from and goes back to `share`; its cookies are used unless the flags
+// say INTERNET_FLAG_NO_COOKIES. Blocks the calling thread until the end, at most
 // options.transferTimeout.
-bool RunTransfer(const RequestTarget& target, const std::string& headers, const std::uint8_t* data,
-                 std::size_t size, const CurlOptions& options, const TransferShare& share,
-                 ResponseBuffer& response);
+bool RunTransfer(const CurlLibrary& library, const RequestTarget& target,
+                 const std::string& headers, const std::uint8_t* data, std::size_t size,
+                 const CurlOptions& options, TransferShare& share, ResponseBuffer& response);
 
 }  // namespace cinevora

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/inet/CurlLibrary.h"
 #include "platform/inet/HttpAddress.h"
 #include "platform/inet/RequestHeaders.h"
 #include "platform/inet/TransferError.h"
@@ -369,8 +370,7 @@ bool GoesDirect(const RequestTarget& target, std::size_t dataSize, const CurlOpt
 }
 
 bool RunDirectTransfer(const RequestTarget& first, const std::string& headers,
-                       const CurlOptions& options, const TransferShare& share,
-                       ResponseBuffer& response) {
+                       const CurlOptions& options, TransferShare& share, ResponseBuffer& response) {
   response.Discard();
   const Clock::time_point end = Clock::now() + options.transferTimeout;
   const auto fail = [&](const char* error) {
@@ -408,7 +408,7 @@ bool RunDirectTransfer(const RequestTarget& first, const std::string& headers,
       rest.transferTimeout = std::max(std::chrono::milliseconds(1),
                                       std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()));
       rest.maxRedirects = options.maxRedirects - redirects - 1;
-      return RunTransfer(target, headers, nullptr, 0, rest, share, response);
+      return RunTransfer(SharedCurlLibrary(), target, headers, nullptr, 0, rest, share, response);
     }
     address = *next;
   }

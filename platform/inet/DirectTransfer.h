@@ -23,13 +23,12 @@ bool GoesDirect(const RequestTarget& target, std::size_t dataSize, const CurlOpt
 // agent and the caller's `headers`, and collects the final response into `response` (the body as
 // the server sent it, whatever the status; chunked bodies decoded). Redirects are followed unless
 // the flags say INTERNET_FLAG_NO_AUTO_REDIRECT: over this way while they stay on plain http, over
-// RunTransfer with `share` (and so libcurl) from the first one that leaves it. Returns false, with
+// RunTransfer with `share` (and so libcurl, loaded then) from the first one that leaves it. Returns false, with
 // `response` emptied and LastTransferError() saying why in libcurl's words, when the host cannot
 // be resolved or reached, the answer is not HTTP or ends early, a bound of `options` is passed
 // (connect, stall and whole-transfer time, body and header size, redirects). Blocks the calling
 // thread until the end, at most options.transferTimeout; safe on any thread.
 bool RunDirectTransfer(const RequestTarget& target, const std::string& headers,
-                       const CurlOptions& options, const TransferShare& share,
-                       ResponseBuffer& response);
+                       const CurlOptions& options, TransferShare& share, ResponseBuffer& response);
 
 }  // namespace cinevora

@@ -18,8 +18,8 @@ bool HasHeader(const std::vector<std::string_view>& names, std::string_view name
   return false;
 }
 
-void Append(HeaderList& list, const std::string& line) {
-  curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+void Append(const CurlFunctions& curl, HeaderList& list, const std::string& line) {
+  curl_slist* grown = curl.slist_append(list.get(), line.c_str());
   if (grown != nullptr) {
     list.release();
     list.reset(grown);
@@ -48,18 +48,18 @@ std::vector<RequestHeaderLine> ParseRequestHeaders(std::string_view headers) {
   return lines;
 }
 
-HeaderList MakeHeaderList(std::string_view headers, bool sendsData) {
-  HeaderList list;
+HeaderList MakeHeaderList(const CurlFunctions& curl, std::string_view headers, bool sendsData) {
+  HeaderList list(nullptr, curl.slist_free_all);
   std::vector<std::string_view> names;
   for (const RequestHeaderLine& line : ParseRequestHeaders(headers)) {
     names.push_back(line.name);
     // libcurl reads "Name:" as "drop this header" and "Name;" as "send it with no value".
-    Append(list, line.blankValue ? std::string(line.name) + ";" : std::string(line.line));
+    Append(curl, list, line.blankValue ? std::string(line.name) + ";" : std::string(line.line));
   }
   for (std::string_view own : {std::string_view("Accept"), std::string_view("Expect")}) {
-    if (!HasHeader(names, own)) Append(list, std::string(own) + ":");
+    if (!HasHeader(names, own)) Append(curl, list, std::string(own) + ":");
   }
-  if (sendsData && !HasHeader(names, "Content-Type")) Append(list, "Content-Type:");
+  if (sendsData && !HasHeader(names, "Content-Type")) Append(curl, list, "Content-Type:");
   return list;
 }
 

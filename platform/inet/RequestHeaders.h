@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/inet/CurlLibrary.h"
+
 namespace cinevora {
 
 // One line of the caller's header text, as it goes out.
@@ -21,14 +23,14 @@ struct RequestHeaderLine {
 // a colon, or no name before it, is not a header and is left out), in their order.
 std::vector<RequestHeaderLine> ParseRequestHeaders(std::string_view headers);
 
-struct HeaderListFree {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using HeaderList = std::unique_ptr<curl_slist, HeaderListFree>;
+// Frees the list with the library's curl_slist_free_all.
+using HeaderList = std::unique_ptr<curl_slist, decltype(CurlFunctions::slist_free_all)>;
 
-// One entry per line ParseRequestHeaders finds. The lines go out as the caller wrote them; one with a blank value goes out as "Name:". libcurl's own Accept, Expect and (when `sendsData`) Content-Type lines are
-// switched off unless the caller wrote them, so the server sees the caller's headers plus Host,
-// the agent and the body's length. May return null (no lines, nothing to switch off).
-HeaderList MakeHeaderList(std::string_view headers, bool sendsData);
+// One entry per line ParseRequestHeaders finds, built and later freed with the loaded library's
+// functions `curl`. The lines go out as the caller wrote them; one with a blank value goes out as
+// "Name:". libcurl's own Accept, Expect and (when `sendsData`) Content-Type lines are switched off
+// unless the caller wrote them, so the server sees the caller's headers plus Host, the agent and
+// the body's length. May return null (no lines, nothing to switch off).
+HeaderList MakeHeaderList(const CurlFunctions& curl, std::string_view headers, bool sendsData);
 
 }  // namespace cinevora

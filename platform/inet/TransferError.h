@@ -7,7 +7,8 @@
 namespace cinevora {
 
 // libcurl's description of the last failed transfer on this thread ("Couldn't connect to
-// server"); empty when the last transfer succeeded or none ran. Thread-local, so one thread's
+// server"), or why libcurl could not be loaded ("cannot load libcurl from libcurl.so.4: " and the
+// dynamic loader's reason); empty when the last transfer succeeded or none ran. Thread-local, so one thread's
 // failure never shows up in another's report.
 const std::string& LastTransferError();
 

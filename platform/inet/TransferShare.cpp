@@ -2,22 +2,25 @@
 
 namespace cinevora {
 
-TransferShare::TransferShare() : share_(curl_share_init()) {
-  curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &TransferShare::Lock);
-  curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &TransferShare::Unlock);
-  curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
-  for (const curl_lock_data data : {CURL_LOCK_DATA_CONNECT, CURL_LOCK_DATA_DNS,
-                                    CURL_LOCK_DATA_SSL_SESSION, CURL_LOCK_DATA_COOKIE}) {
-    curl_share_setopt(share_, CURLSHOPT_SHARE, data);
-  }
+TransferShare::~TransferShare() {
+  if (share_ != nullptr) cleanup_(share_);
 }
 
-TransferShare::~TransferShare() { curl_share_cleanup(share_); }
-
-void TransferShare::Attach(CURL* easy, bool cookies) const {
-  curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+void TransferShare::Attach(const CurlFunctions& curl, CURL* easy, bool cookies) {
+  std::call_once(made_, [&] {
+    cleanup_ = curl.share_cleanup;
+    share_ = curl.share_init();
+    curl.share_setopt(share_, CURLSHOPT_LOCKFUNC, &TransferShare::Lock);
+    curl.share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &TransferShare::Unlock);
+    curl.share_setopt(share_, CURLSHOPT_USERDATA, this);
+    for (const curl_lock_data data : {CURL_LOCK_DATA_CONNECT, CURL_LOCK_DATA_DNS,
+                                      CURL_LOCK_DATA_SSL_SESSION, CURL_LOCK_DATA_COOKIE}) {
+      curl.share_setopt(share_, CURLSHOPT_SHARE, data);
+    }
+  });
+  curl.easy_setopt(easy, CURLOPT_SHARE, share_);
   // An empty file name switches the cookie engine on without reading any file.
-  if (cookies) curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+  if (cookies) curl.easy_setopt(easy, CURLOPT_COOKIEFILE, "");
 }
 
 void TransferShare::Lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/inet/CurlLibrary.h"
 #include "platform/inet/HttpAddress.h"
 #include "platform/inet/ProxyList.h"
 #include "platform/inet/RequestHeaders.h"
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckAddress(ResolveLocation(HttpAddress{false, "site.test", 8080, "/dir/page?q"}, input));
   Check(RequestTargetPath(input).find_first_of("\r\n ") == std::string::npos);
 
-  const HeaderList list = MakeHeaderList(input, size % 2 == 0);
+  const CurlLibrary& curl = SharedCurlLibrary();
+  Check(curl.functions.has_value());
+  const HeaderList list = MakeHeaderList(*curl.functions, input, size % 2 == 0);
   for (const curl_slist* line = list.get(); line != nullptr; line = line->next) {
     Check(std::strpbrk(line->data, "\r\n") == nullptr);
   }
