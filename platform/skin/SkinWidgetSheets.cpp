@@ -38,7 +38,9 @@ void Dress(QWidget& widget, const QString& carried, const QString& wanted) {
   if (own != wanted && (own.isEmpty() || own == carried)) widget.setStyleSheet(wanted);
 }
 
-// Dresses each widget as Qt polishes it, which it does before the widget is first shown.
+// Dresses each widget as Qt polishes it, which it does before the widget is first shown. A
+// window (a message box) is dressed a step earlier, when its native window is made: dressed at
+// its polish, it would be polished a second time.
 class NewWidgetDresser final : public QObject {
  public:
   explicit NewWidgetDresser(QObject* parent) : QObject(parent) {
@@ -47,9 +49,11 @@ class NewWidgetDresser final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+    if (!watched->isWidgetType()) return false;
+    auto& widget = *static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Polish || (event->type() == QEvent::WinIdChange && widget.isWindow())) {
       const QString carried = CarriedSheet();
-      if (!carried.isEmpty()) Dress(*static_cast<QWidget*>(watched), carried, carried);
+      if (!carried.isEmpty()) Dress(widget, carried, carried);
     }
     return false;
   }
