@@ -90,7 +90,8 @@ class StyleEvents : public QObject {
   }
 };
 
-// Only scroll bars and the widgets in `expected` were re-styled, all of those in `expected` were.
+// Expects that nothing but scroll bars and the widgets of `expected` was re-styled, and each of
+// those was.
 void ExpectRestyledOnly(const StyleEvents& events, const std::vector<QWidget*>& expected) {
   for (const auto& [object, count] : events.restyled) {
     EXPECT_TRUE(qobject_cast<QScrollBar*>(object) != nullptr || std::ranges::count(expected, object) == 1)
