@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QMetaObject>
 #include <QPalette>
 #include <QString>
 #include <QThread>
+#include <QWidget>
 
 #include "platform/skin/SkinApply.h"
 #include "platform/skin/SkinStyleSheet.h"
+#include "platform/skin/SkinWidgetSheets.h"
 
 namespace cinevora {
 namespace {
@@ -38,14 +41,23 @@ QPalette SkinPalette(const SkinColours& c) {
   return palette;
 }
 
+void ShowPalette(const QPalette& palette) {
+  if (palette == QApplication::palette()) return;
+  QApplication::setPalette(palette);
+  // Qt (6.4) sends the change to the application object only: the widgets took the new palette
+  // when a new application style sheet re-polished them all, which a re-tint no longer does. Each
+  // widget takes it from this event: it re-reads the application palette, keeps what was set on
+  // it, passes the change on to its children and repaints.
+  QEvent changed(QEvent::ApplicationPaletteChange);
+  for (QWidget* widget : QApplication::allWidgets()) QCoreApplication::sendEvent(widget, &changed);
+}
+
 void ApplyOnGuiThread(const SkinColours& colours) {
-  // setPalette and setStyleSheet each reach every widget, open or made later, and repaint it; a
-  // new style sheet also re-polishes every one of them. A category clicked again tints the skin
-  // just as it is, and then there is nothing to redo.
-  const QPalette palette = SkinPalette(colours);
-  if (palette != QApplication::palette()) QApplication::setPalette(palette);
-  const QString sheet = QString::fromStdString(ApplicationStyleSheet(colours));
-  if (sheet != qApp->styleSheet()) qApp->setStyleSheet(sheet);
+  // The palette reaches every widget, open or made later, and repaints it; the style sheet goes
+  // where its colour rules show (SkinWidgetSheets.h). A category clicked again tints the skin just
+  // as it is, and then there is nothing to redo.
+  ShowPalette(SkinPalette(colours));
+  ShowSkinSheet(QString::fromStdString(ApplicationStyleSheet(colours)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The application style sheet of a skin: scroll bars, edit box frames and message boxes.
+// The application style sheet of a skin: scroll bars, edit box frames and message boxes. After the
+// first skin shown, the same sheet goes onto single widgets instead (SkinWidgetSheets.h).
 //
 // It uses only generic selectors (widget classes, and the buttons and labels inside a message
 // box), so that the colours the program gives single widgets through their own style sheets

@@ -7,15 +7,23 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "platform/skin/SkinFile.h"
 #include "platform/skin/SkinLibrary.h"
 #include "platform/skin/SkinTint.h"
 #include "platform/toolkit/HeadlessToolkit.h"
@@ -64,6 +72,63 @@ std::unique_ptr<QApplication> SkinQtTest::app_;
 
 QColor PixelAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
 
+// Counts, per widget, the events Qt sends when it polishes a widget and when it re-styles one.
+class StyleEvents : public QObject {
+ public:
+  StyleEvents() { qApp->installEventFilter(this); }
+  std::map<QObject*, int> polished, restyled;
+  void Clear() {
+    polished.clear();
+    restyled.clear();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Polish) ++polished[watched];
+    if (event->type() == QEvent::StyleChange) ++restyled[watched];
+    return false;
+  }
+};
+
+// Expects that nothing but scroll bars and the widgets of `expected` was re-styled, and each of
+// those was.
+void ExpectRestyledOnly(const StyleEvents& events, const std::vector<QWidget*>& expected) {
+  for (const auto& [object, count] : events.restyled) {
+    EXPECT_TRUE(qobject_cast<QScrollBar*>(object) != nullptr || std::ranges::count(expected, object) == 1)
+        << object->metaObject()->className() << " re-styled";
+  }
+  for (QWidget* widget : expected) EXPECT_TRUE(events.restyled.contains(widget)) << widget->metaObject()->className();
+}
+
+// A window like the program's: coloured buttons and a list of rows with their own style sheets,
+// the list long enough for a scroll bar, and an edit box with a sheet of its own.
+struct ListWindow {
+  QWidget window;
+  QTreeWidget* list = new QTreeWidget(&window);
+  QLineEdit* edit = new QLineEdit(&window);
+  std::vector<QPushButton*> buttons;
+
+  ListWindow() {
+    window.resize(400, 300);
+    for (int i = 0; i < 3; ++i) {
+      buttons.push_back(new QPushButton(QString("Category %1").arg(i), &window));
+      buttons.back()->setGeometry(i * 130, 0, 125, 40);
+      buttons.back()->setStyleSheet("QPushButton { background-color: rgb(218, 84, 45); color: white; border: none; }");
+    }
+    list->setGeometry(0, 50, 400, 200);
+    list->setHeaderHidden(true);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setStyleSheet("QTreeWidget { color: white; background-color: rgb(0, 163, 0); }");
+    for (int row = 0; row < 100; ++row) list->addTopLevelItem(new QTreeWidgetItem({QString("Movie %1").arg(row)}));
+    edit->setGeometry(0, 260, 200, 30);
+    edit->setStyleSheet("QLineEdit { color: black; background-color: white; border: 1px solid rgb(0, 0, 0); }");
+  }
+
+  // The colour of the list's vertical scroll bar: in its track, and in its handle (at the top).
+  QColor Track() { return PixelAt(*list->verticalScrollBar(), {1, list->verticalScrollBar()->height() - 4}); }
+  QColor Handle() { return PixelAt(*list->verticalScrollBar(), {7, 12}); }
+};
+
 TEST_F(SkinQtTest, AttachSkinsThePaletteAndAdjustRetintsItButNotExplicitColours) {
   QWidget window;
   window.resize(300, 120);
@@ -78,7 +143,6 @@ TEST_F(SkinQtTest, AttachSkinsThePaletteAndAdjustRetintsItButNotExplicitColours)
   ASSERT_EQ(skin_.AttachEx(folder_.File("win8.she"), ""), 1);
   EXPECT_EQ(QApplication::palette().color(QPalette::Window), Q(SKIN_WINDOW));
   EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), Q(SKIN_HIGHLIGHT));
-  EXPECT_TRUE(qApp->styleSheet().contains("QScrollBar"));
   EXPECT_EQ(PixelAt(window, windowCorner), Q(SKIN_WINDOW));
   EXPECT_EQ(PixelAt(window, buttonMiddle), Q(BUTTON));
   EXPECT_EQ(PixelAt(window, editInside), Qt::white);  // the skin's edit background
@@ -92,15 +156,86 @@ TEST_F(SkinQtTest, AttachSkinsThePaletteAndAdjustRetintsItButNotExplicitColours)
   EXPECT_EQ(PixelAt(window, windowCorner), Q(TintColour(SKIN_WINDOW, tint)));
   EXPECT_EQ(PixelAt(window, buttonMiddle), Q(BUTTON));  // the button's own colour stays
 
-  // The same tint again (a category clicked twice) is left as it is; the skin's own colours come
-  // back with a tint of nothing.
-  const QString tintedSheet = qApp->styleSheet();
-  ASSERT_EQ(skin_.AdjustHSV(120, 90, 40), 1);
-  EXPECT_EQ(qApp->styleSheet(), tintedSheet);
-  EXPECT_EQ(PixelAt(window, windowCorner), Q(TintColour(SKIN_WINDOW, tint)));
+  // The skin's own colours come back with a tint of nothing.
   ASSERT_EQ(skin_.AdjustHSV(0, 0, 0), 1);
-  EXPECT_NE(qApp->styleSheet(), tintedSheet);
   EXPECT_EQ(PixelAt(window, windowCorner), Q(SKIN_WINDOW));
+}
+
+TEST_F(SkinQtTest, ScrollBarsAndMessageBoxesShowTheCurrentTintWhetherOpenOrMadeLater) {
+  const std::optional<SkinColours> skin = ReadSkinFile(folder_.File("win8.she"));
+  ASSERT_TRUE(skin);
+  ASSERT_EQ(skin_.AttachEx(folder_.File("win8.she"), ""), 1);
+  ListWindow open;
+  open.window.show();
+  QMessageBox openBox(QMessageBox::NoIcon, "Box", "Opened before any tint", QMessageBox::Ok);
+  openBox.show();
+
+  // Each step tints (or not), then opens a window and a box: the new ones and those open all along
+  // show the tinted colours.
+  const std::optional<SkinTint> steps[] = {std::nullopt, SkinTint{120, 90, 40}, SkinTint{-80, 0, 0},
+                                           SkinTint{0, 0, 0}};
+  for (const std::optional<SkinTint>& step : steps) {
+    SCOPED_TRACE(step ? QString("tint %1,%2,%3").arg(step->hue).arg(step->saturation).arg(step->brightness).toStdString()
+                      : std::string("attached only"));
+    if (step) {
+      ASSERT_EQ(skin_.AdjustHSV(step->hue, step->saturation, step->brightness), 1);
+    }
+    const SkinColours shown = step ? TintSkin(*skin, *step) : *skin;
+    ListWindow later;
+    later.window.show();
+    QMessageBox laterBox(QMessageBox::NoIcon, "Box", "Opened after the tint", QMessageBox::Ok);
+    laterBox.show();
+    QCoreApplication::processEvents();
+
+    for (ListWindow* w : {&open, &later}) {
+      EXPECT_EQ(w->Track(), Q(shown.scrollTrack));
+      EXPECT_EQ(w->Handle(), Q(shown.scrollHandle));
+    }
+    for (QMessageBox* box : {&openBox, &laterBox}) {
+      QAbstractButton& ok = *box->button(QMessageBox::Ok);
+      EXPECT_EQ(PixelAt(*box, {2, 2}), Q(shown.messageBackground));
+      EXPECT_EQ(PixelAt(ok, {4, ok.height() / 2}), Q(shown.buttonBackground));
+    }
+  }
+}
+
+TEST_F(SkinQtTest, ARetintRestylesOnlyTheWidgetsItsStyleSheetColoursAndTheSameTintNothing) {
+  ASSERT_EQ(skin_.AttachEx(folder_.File("win8.she"), ""), 1);
+  ListWindow w;
+  auto* bare = new QLineEdit(&w.window);  // no sheet of its own: the skin's edit borders apply
+  bare->setGeometry(210, 260, 180, 30);
+  const QString editSheet = w.edit->styleSheet(), buttonSheet = w.buttons[0]->styleSheet();
+  w.window.show();
+  QCoreApplication::processEvents();
+
+  StyleEvents events;
+  ASSERT_EQ(skin_.AdjustHSV(150, 100, 0), 1);
+  ExpectRestyledOnly(events, {w.list->verticalScrollBar(), w.list->horizontalScrollBar(), bare});
+  EXPECT_EQ(w.edit->styleSheet(), editSheet);  // a sheet of the program's own stays as it is
+  EXPECT_EQ(w.buttons[0]->styleSheet(), buttonSheet);
+
+  // A category clicked again: nothing to redo.
+  events.Clear();
+  ASSERT_EQ(skin_.AdjustHSV(150, 100, 0), 1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(events.restyled.empty());
+}
+
+TEST_F(SkinQtTest, AWindowTintedBeforeItIsShownIsPolishedOnceInItsFinalColours) {
+  const std::optional<SkinColours> skin = ReadSkinFile(folder_.File("win8.she"));
+  ASSERT_TRUE(skin);
+  ASSERT_EQ(skin_.AttachEx(folder_.File("win8.she"), ""), 1);
+  ListWindow w;  // built after the skin is attached, as at start-up
+  StyleEvents events;
+  ASSERT_EQ(skin_.AdjustHSV(120, 90, 40), 1);
+  ExpectRestyledOnly(events, {w.list->verticalScrollBar()});
+
+  events.Clear();
+  w.window.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(events.restyled.empty());
+  for (const auto& [widget, count] : events.polished) EXPECT_EQ(count, 1) << widget->metaObject()->className();
+  EXPECT_EQ(w.Track(), Q(TintSkin(*skin, {120, 90, 40}).scrollTrack));
 }
 
 TEST_F(SkinQtTest, ACallFromAWorkerReachesTheWindowsThroughTheUiThread) {
