@@ -108,7 +108,7 @@ void QtToolkit::SetListTextColour(std::string_view window, std::string_view list
   OnUi([&] {
     if (Control* c = Find(window, list, {ControlKind::ListView})) {
       c->state.textColour = colour;
-      c->ApplyListStyle();
+      c->ApplyListColours();
     }
   });
 }
@@ -117,7 +117,7 @@ void QtToolkit::SetListTextBackgroundColour(std::string_view window, std::string
   OnUi([&] {
     if (Control* c = Find(window, list, {ControlKind::ListView})) {
       c->textBackgroundColour = colour;
-      c->ApplyListStyle();
+      c->ApplyListColours();
     }
   });
 }
@@ -126,7 +126,7 @@ void QtToolkit::SetListBackgroundColour(std::string_view window, std::string_vie
   OnUi([&] {
     if (Control* c = Find(window, list, {ControlKind::ListView})) {
       c->state.backgroundColour = colour;
-      c->ApplyListStyle();
+      c->ApplyListColours();
     }
   });
 }

@@ -43,6 +43,35 @@ bool ReturnKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+ListColours::ListColours(QAbstractScrollArea& list) : QObject(&list), list_(list) {
+  list_.installEventFilter(this);
+  list_.viewport()->installEventFilter(this);
+}
+
+void ListColours::Set(Colour text, Colour background) {
+  text_ = text;
+  background_ = background;
+  Dress(list_);
+  Dress(*list_.viewport());
+}
+
+bool ListColours::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) Dress(*static_cast<QWidget*>(watched));
+  return false;
+}
+
+void ListColours::Dress(QWidget& part) const {
+  QPalette palette = part.palette();
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(role, ToQColor(text_));
+  }
+  for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+    palette.setColor(role, ToQColor(background_));
+  }
+  // Given only when it differs: a palette set here is itself a change, seen here again.
+  if (palette != part.palette()) part.setPalette(palette);
+}
+
 PictureBox::PictureBox(PictureFit fit, QWidget* parent) : QFrame(parent), fit_(fit) {}
 
 void PictureBox::SetPicture(const Bytes& encoded) {
@@ -71,6 +100,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     painter.drawImage(area.topLeft(), *decoded_);
   }
 }
+
+QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
 
 QString CssColour(Colour colour) {
   return QStringLiteral("rgb(%1, %2, %3)").arg(RedOf(colour)).arg(GreenOf(colour)).arg(BlueOf(colour));
@@ -110,13 +141,7 @@ QString EditStyle(const ControlDefinition& d, const char* widgetClass) {
       .arg(QLatin1String(widgetClass), CssColour(d.textColour), CssColour(d.backgroundColour), CssBorder(d.border));
 }
 
-QString ListStyle(Colour text, Colour textBackground, Colour background, Border border) {
-  return QStringLiteral(
-             "QTreeWidget { color: %1; background-color: %3; %4 }"
-             " QTreeWidget::item { color: %1; background-color: %2; }"
-             " QTreeWidget::item:selected { color: palette(highlighted-text); background-color: palette(highlight); }")
-      .arg(CssColour(text), CssColour(textBackground), CssColour(background), CssBorder(border));
-}
+QString ListStyle(Border border) { return QStringLiteral("QTreeWidget { %1 }").arg(CssBorder(border)); }
 
 void OpenWithDesktop(const Text& url) { QDesktopServices::openUrl(QUrl(ToQString(url))); }
 

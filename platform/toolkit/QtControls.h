@@ -2,9 +2,12 @@
 // The widgets behind the window definitions that Qt has no ready-made class for, and the looks
 // (fonts, colours, borders) every control is dressed in. UI thread only.
 
+#include <QAbstractScrollArea>
+#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -40,6 +43,29 @@ class ReturnKeyFilter final : public QObject {
   std::function<void()> pressed_;
 };
 
+// The list's text colour and background, in the palette of the list and of its viewport (the
+// two a style sheet's rule for the list would colour), in the roles that rule's "color" and
+// "background-color" set, in every colour group: the skin's palette never shows through them.
+// Under a style sheet each widget's palette is its own (a parent's does not reach it), and a
+// re-polish (a sheet set on the application, the window or the list) puts back the palette it
+// had at its last polish: the colours are given again then. Owned by the list; UI thread only.
+class ListColours final : public QObject {
+ public:
+  explicit ListColours(QAbstractScrollArea& list);
+  // Shows the colours; the same colours again change nothing.
+  void Set(Colour text, Colour background);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Dress(QWidget& part) const;
+
+  QAbstractScrollArea& list_;
+  Colour text_ = kBlack;
+  Colour background_ = kWhite;
+};
+
 // A picture box: keeps the encoded bytes exactly as given and decodes them only to draw. Bytes
 // that are no picture (or a broken one) draw nothing.
 class PictureBox final : public QFrame {
@@ -57,6 +83,8 @@ class PictureBox final : public QFrame {
   std::optional<QImage> decoded_;  // empty until the first paint after SetPicture
 };
 
+// The colour as Qt takes it.
+QColor ToQColor(Colour colour);
 // "rgb(r, g, b)" for style sheets.
 QString CssColour(Colour colour);
 // The style-sheet declarations of a border kind.
@@ -68,7 +96,10 @@ QString LabelStyle(const ControlDefinition& d);
 QString ButtonStyle(const ButtonColours& c);
 // For the edit widget class `widgetClass` ("QLineEdit" or "QPlainTextEdit").
 QString EditStyle(const ControlDefinition& d, const char* widgetClass);
-QString ListStyle(Colour text, Colour textBackground, Colour background, Border border);
+// The list's sheet holds only its border, which never changes: its colours change at every
+// category switch and go through its palette (ListColours) and its cell painter, since a new
+// sheet re-polishes and lays out the list, its header and its scroll bars.
+QString ListStyle(Border border);
 
 // Opens the address with the desktop's handler for its scheme; does not wait.
 void OpenWithDesktop(const Text& url);

@@ -10,9 +10,10 @@ namespace cinevora {
 
 ListCellPainter::ListCellPainter(QObject* parent) : QStyledItemDelegate(parent) {}
 
-void ListCellPainter::Forget() {
+void ListCellPainter::SetCellBackground(const QColor& colour) {
+  if (colour == cellBackground_) return;
+  cellBackground_ = colour;
   pictures_.clear();
-  sizes_.clear();
 }
 
 void ListCellPainter::KeepFor(const QFont& font) const {
@@ -34,7 +35,7 @@ QSize ListCellPainter::sizeHint(const QStyleOptionViewItem& option, const QModel
 QPixmap ListCellPainter::Draw(const QStyleOptionViewItem& option, qreal pixelRatio) const {
   QPixmap picture(option.rect.size() * pixelRatio);
   picture.setDevicePixelRatio(pixelRatio);
-  picture.fill(option.palette.color(QPalette::Base));
+  picture.fill(cellBackground_);
   QStyleOptionViewItem cell = option;
   cell.rect.moveTopLeft(QPoint(0, 0));
   const QString text = cell.text;

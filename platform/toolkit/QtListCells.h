@@ -6,9 +6,10 @@
 // and text exactly as the style draws them, keeps the picture, and puts it back on later repaints
 // while nothing the cell looks like has changed. UI thread only.
 //
-// It relies on the list's items having an opaque background of their own (the list's style
-// sheet gives them one), since a kept picture covers whatever lies beneath the cell.
+// Each cell is filled with the list's text background first, which the palette has no role for:
+// a kept picture covers whatever lies beneath the cell.
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
@@ -23,12 +24,12 @@ class ListCellPainter final : public QStyledItemDelegate {
   // The style's size of the cell, kept per text as well: the list asks for it at every relayout,
   // that is at every page of rows, and the style lays the whole title out to answer.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  // Lets every kept picture and size go; for what the pictures cannot tell apart, such as the colours of
-  // the list's style sheet.
-  void Forget();
+  // The colour beneath each cell's selection and text (white until set). A new one lets the kept
+  // pictures go; the palette's colours are told apart by the pictures themselves.
+  void SetCellBackground(const QColor& colour);
 
  private:
-  // Everything a cell's picture depends on, besides the font and the style (see Forget).
+  // Everything a cell's picture depends on, besides the font, the style and the cell background.
   struct Look {
     QString text;
     QSize size;
@@ -49,6 +50,7 @@ class ListCellPainter final : public QStyledItemDelegate {
   // pictures (or sizes) are let go together, so texts from the site cannot grow them without
   // bound.
   static constexpr qsizetype MAX_PICTURES = 96;
+  QColor cellBackground_ = Qt::white;
   mutable QFont font_;  // pictures and sizes hold for one font; another one starts afresh
   mutable QHash<Look, QPixmap> pictures_;
   mutable QHash<QString, QSize> sizes_;  // by text, bounded as the pictures

@@ -13,13 +13,10 @@ constexpr int CELL_TEXT_ROLE = Qt::UserRole;
 
 }  // namespace
 
-void QtToolkit::Control::ApplyListStyle() const {
-  // A new style sheet re-polishes and relays out the list and its scroll bars; the same colours
-  // again (a category clicked twice) need none of that.
-  const QString sheet = ListStyle(state.textColour, textBackgroundColour, state.backgroundColour, state.border);
-  if (sheet == widget->styleSheet()) return;
-  widget->setStyleSheet(sheet);
-  static_cast<ListCellPainter*>(list()->itemDelegate())->Forget();
+void QtToolkit::Control::ApplyListColours() const {
+  // A palette change only repaints the list; a new style sheet would re-polish and lay it out.
+  listColours->Set(state.textColour, state.backgroundColour);
+  static_cast<ListCellPainter*>(list()->itemDelegate())->SetCellBackground(ToQColor(textBackgroundColour));
 }
 
 // --- List view -----------------------------------------------------------------------------------

@@ -29,6 +29,7 @@ struct QtToolkit::Control {
   Colour textBackgroundColour = kWhite;
   QWidget* widget = nullptr;  // owned by the window's widget
   QTimer* timer = nullptr;    // likewise
+  ListColours* listColours = nullptr;  // list views; owned by the list
   int timerStarts = 0;
   // Edit boxes. Shared with the widget's signal connection, which may outlive the control.
   struct EditFlags {
@@ -38,8 +39,8 @@ struct QtToolkit::Control {
   std::shared_ptr<EditFlags> edit = std::make_shared<EditFlags>();
 
   QTreeWidget* list() const { return static_cast<QTreeWidget*>(widget); }
-  // Dresses the list in its three colours and its border (QtListView.cpp).
-  void ApplyListStyle() const;
+  // Dresses the list in its three colours (QtListView.cpp); its border is set once, when it is made.
+  void ApplyListColours() const;
 };
 
 struct QtToolkit::Window {

@@ -43,8 +43,7 @@ ProgramWindow* MakeWindowWidget(const WindowDefinition& definition) {
   const int top = definition.top == -1 ? screen.y() + (screen.height() - definition.outerHeight) / 2 : definition.top;
   widget->move(left, top);
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, QColor(RedOf(definition.background), GreenOf(definition.background),
-                                            BlueOf(definition.background)));
+  palette.setColor(QPalette::Window, ToQColor(definition.background));
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
   return widget;
@@ -89,6 +88,9 @@ QWidget* MakeListView(const ControlDefinition& d) {
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setAllColumnsShowFocus(true);
   list->setItemDelegate(new ListCellPainter(list));
+  list->setStyleSheet(ListStyle(d.border));
+  // As a sheet's background colour would, the list's own colour fills it beneath its border.
+  list->setAutoFillBackground(true);
   list->setHeaderHidden(!d.headerVisible);
   list->setColumnCount(static_cast<int>(d.columns.size()));
   QStringList headings;
@@ -172,7 +174,8 @@ std::unique_ptr<QtToolkit::Control> QtToolkit::MakeControl(const ControlDefiniti
       break;
     case ControlKind::ListView:
       c->widget = MakeListView(d);
-      c->ApplyListStyle();
+      c->listColours = new ListColours(*c->list());
+      c->ApplyListColours();
       break;
     case ControlKind::EditBox:
       c->widget = MakeEditBox(d, [f = c->edit] { f->userEdited |= !f->writing; });

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <QThread>
 #include <QTreeWidget>
@@ -29,6 +28,7 @@
 
 #include "QtDriver.h"
 #include "TestWindow.h"
+#include "platform/toolkit/QtControls.h"
 #include "platform/toolkit/QtText.h"
 
 extern char** environ;
@@ -115,35 +115,82 @@ TEST_F(QtToolkitTest, ColoursOnScreen) {
   EXPECT_EQ(PixelAt({250, 192}), Rgb(12, 100, 233));  // the first row, beside its text
 }
 
-// The list draws its cells itself (to keep their text laid out between repaints); it must look
-// exactly as the style's own cells: colours, the ellipsis of a title too wide for its column,
-// the selected row, the empty address column.
-TEST_F(QtToolkitTest, ListCellsLookAsTheStyleDrawsThem) {
-  tk.SetListBackgroundColour(kWindow, kList, Rgb(0, 163, 0));
-  tk.SetListTextBackgroundColour(kWindow, kList, Rgb(12, 100, 233));
-  tk.SetListTextColour(kWindow, kList, kWhite);
+// A twin of `list` (same place, font, border, columns, rows and selection) dressed as a list whose
+// colours are all in its style sheet, with the style's own cells: the look the list must keep.
+QImage SheetDressedTwin(const QTreeWidget& list, Border border, Colour text, Colour textBackground, Colour background) {
+  QTreeWidget twin(list.parentWidget());
+  twin.setGeometry(list.geometry());
+  twin.setFont(list.font());
+  twin.setRootIsDecorated(false);
+  twin.setUniformRowHeights(true);
+  twin.setAllColumnsShowFocus(true);
+  twin.setHeaderHidden(list.isHeaderHidden());
+  twin.setColumnCount(list.columnCount());
+  twin.header()->setMinimumSectionSize(0);
+  for (int column = 0; column < list.columnCount(); ++column) twin.setColumnWidth(column, list.columnWidth(column));
+  for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    auto* item = new QTreeWidgetItem(&twin);
+    for (int column = 0; column < list.columnCount(); ++column) item->setText(column, list.topLevelItem(row)->text(column));
+    item->setSelected(list.topLevelItem(row)->isSelected());
+  }
+  twin.setStyleSheet(
+      QStringLiteral("QTreeWidget { color: %1; background-color: %3; %4 }"
+                     " QTreeWidget::item { color: %1; background-color: %2; }"
+                     " QTreeWidget::item:selected { color: palette(highlighted-text); background-color: palette(highlight); }")
+          .arg(CssColour(text), CssColour(textBackground), CssColour(background), CssBorder(border)));
+  twin.show();
+  return twin.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The list draws its cells itself (to keep their text laid out between repaints) and takes its
+// colours through its palette (so that a new colour does not re-polish it): it must look exactly
+// as a list dressed by a style sheet with the style's own cells: colours, the ellipsis of a title
+// too wide for its column, the selected row, the empty address column, the space below the rows.
+TEST_F(QtToolkitTest, ListLooksAsASheetDressedListWithTheStylesCells) {
   tk.ListAppendRows(kWindow, kList,
                     {{Gbk("1925年美国喜剧片《淘金记》BD高清中英双字幕，流浪汉在冰天雪地里寻找金矿"), "2026-12-01", "/a"},
                      {Gbk("日出"), "2026-12-02", "/b"},
                      {"The General (1926) Buster Keaton", Gbk("十二月"), "/c"}});
-  tk.ListSelect(kWindow, kList, 1);
   auto* list = Widget<QTreeWidget>(kList);
-  QAbstractItemDelegate* painter = list->itemDelegate();
-  QStyledItemDelegate styles;
-  const auto looksAsTheStylesCells = [&] {
-    const QImage ours = list->grab().toImage();
-    list->setItemDelegate(&styles);
-    const QImage theStyles = list->grab().toImage();
-    list->setItemDelegate(painter);
-    return ours == theStyles;
+  struct Step {
+    Colour text, textBackground, background;
+    int selected;
   };
-  EXPECT_TRUE(looksAsTheStylesCells());
   // Cells already drawn take the new colours and the new selection.
-  tk.SetListTextBackgroundColour(kWindow, kList, Rgb(218, 84, 45));
-  tk.ListSelect(kWindow, kList, 2);
-  EXPECT_TRUE(looksAsTheStylesCells());
-  tk.SetListTextColour(kWindow, kList, kBlack);
-  EXPECT_TRUE(looksAsTheStylesCells());
+  for (const Step& step : {Step{kWhite, Rgb(12, 100, 233), Rgb(0, 163, 0), 1},
+                           Step{kWhite, Rgb(218, 84, 45), Rgb(0, 163, 0), 2},
+                           Step{kBlack, Rgb(218, 84, 45), Rgb(196, 0, 206), 2}}) {
+    tk.SetListTextColour(kWindow, kList, step.text);
+    tk.SetListTextBackgroundColour(kWindow, kList, step.textBackground);
+    tk.SetListBackgroundColour(kWindow, kList, step.background);
+    tk.ListSelect(kWindow, kList, step.selected);
+    EXPECT_TRUE(list->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+                SheetDressedTwin(*list, Border::StaticEdge /* the test list's */, step.text, step.textBackground, step.background))
+        << "text background " << step.textBackground << ", selected row " << step.selected;
+  }
+}
+
+// The colours stay the list's own when style sheets come and go around it (the skin sets the
+// application's on its first tint), and the skin's tint never shows through them.
+TEST_F(QtToolkitTest, ListColoursOutlastOtherStyleSheets) {
+  tk.ListSetCell(kWindow, kList, tk.ListAppendRow(kWindow, kList), 0, "x");
+  tk.SetListBackgroundColour(kWindow, kList, Rgb(0, 163, 0));
+  tk.SetListTextBackgroundColour(kWindow, kList, Rgb(12, 100, 233));
+  const QString appSheet = qApp->styleSheet();
+  const QPalette appPalette = QApplication::palette();
+  QPalette tinted = appPalette;
+  tinted.setColor(QPalette::Base, QColor(1, 2, 3));
+  tinted.setColor(QPalette::Window, QColor(1, 2, 3));
+  QApplication::setPalette(tinted);
+  qApp->setStyleSheet(QStringLiteral("QScrollBar { background: rgb(9, 9, 9); }"));
+  window->setStyleSheet(QStringLiteral("QLabel { color: rgb(7, 7, 7); }"));
+  EXPECT_EQ(PixelAt({200, 260}), Rgb(0, 163, 0));     // below the rows
+  EXPECT_EQ(PixelAt({250, 192}), Rgb(12, 100, 233));  // the first row, beside its text
+  window->setStyleSheet(QString());
+  qApp->setStyleSheet(appSheet);
+  QApplication::setPalette(appPalette);
+  EXPECT_EQ(PixelAt({200, 260}), Rgb(0, 163, 0));
+  EXPECT_EQ(PixelAt({250, 192}), Rgb(12, 100, 233));
 }
 
 TEST_F(QtToolkitTest, FontsKeepTheirAttributesWhenTheFaceChanges) {
