@@ -88,9 +88,6 @@ QWidget* MakeListView(const ControlDefinition& d) {
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setAllColumnsShowFocus(true);
   list->setItemDelegate(new ListCellPainter(list));
-  list->setStyleSheet(ListStyle(d.border));
-  // As a sheet's background colour would, the list's own colour fills it beneath its border.
-  list->setAutoFillBackground(true);
   list->setHeaderHidden(!d.headerVisible);
   list->setColumnCount(static_cast<int>(d.columns.size()));
   QStringList headings;
@@ -103,6 +100,11 @@ QWidget* MakeListView(const ControlDefinition& d) {
     list->header()->setSectionResizeMode(i, QHeaderView::Interactive);
     list->setColumnWidth(i, d.columns[static_cast<std::size_t>(i)].width);
   }
+  // Styled once its header is set up: styled before, a header still to be hidden measures its
+  // labels, which loads the fonts and the shaper for nothing (a megabyte at start).
+  list->setStyleSheet(ListStyle(d.border));
+  // As a sheet's background colour would, the list's own colour fills it beneath its border.
+  list->setAutoFillBackground(true);
   QObject::connect(list, &QTreeWidget::itemDoubleClicked, list, [handler = d.onDoubleClick] { Run(handler); });
   list->installEventFilter(new ReturnKeyFilter(d.onDoubleClick, list));
   return list;
