@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "DemoAddresses.h"
 #include "DemoSiteModule.h"
 #include "platform/drive/Drive.h"
 
@@ -31,15 +32,9 @@ std::string DefaultModulePath() {
   return installed.empty() ? CINEVORA_DEMO_SITE_MODULE_BUILT : installed;
 }
 
-// The demo site's addresses when it listens on 127.0.0.1:<port>.
-SiteAddresses AddressesOnPort(int port) {
-  const std::string self = "http://127.0.0.1:" + std::to_string(port);
-  return {self, self, self, self + "/promo/"};
-}
-
 }  // namespace
 
-SiteAddresses DemoDefaultAddresses() { return AddressesOnPort(CINEVORA_DEMO_PORT); }
+SiteAddresses DemoDefaultAddresses() { return demo::DemoAddressesOnPort(CINEVORA_DEMO_PORT); }
 
 void EmbeddedDemoSite::ModuleCloser::operator()(void* module) const { ::dlclose(module); }
 
@@ -82,7 +77,7 @@ bool EmbeddedDemoSite::ServeIfDemo(SiteAddresses& addresses) {
   module_ = std::move(module);
   site_ = site;
   stop_ = reinterpret_cast<DemoSiteStopFunction>(stop);
-  addresses = AddressesOnPort(port);
+  addresses = demo::DemoAddressesOnPort(port);
   return true;
 }
 

@@ -23,14 +23,21 @@ std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* response) 
 
 }  // namespace
 
+std::optional<HttpAddress> TargetAddress(const RequestTarget& target) {
+  const bool secure = (target.flags & INTERNET_FLAG_SECURE) != 0;
+  const int port = target.port == 0 ? (secure ? 443 : 80) : target.port;
+  if (!IsUsableHost(target.host) || port < 1 || port > 65535) return std::nullopt;
+  return HttpAddress{secure, target.host, port, RequestTargetPath(target.objectName)};
+}
+
 bool RunTransfer(const CurlLibrary& library, const RequestTarget& target,
                  const std::string& headers, const std::uint8_t* data, std::size_t size,
                  const CurlOptions& options, TransferShare& share, ResponseBuffer& response) {
   response.Discard();
-  const bool secure = (target.flags & INTERNET_FLAG_SECURE) != 0;
+  const std::optional<HttpAddress> address = TargetAddress(target);
+  if (!address) return false;
+  const bool secure = address->secure;
   const std::string scheme = secure ? "https" : "http";
-  const int port = target.port == 0 ? (secure ? 443 : 80) : target.port;
-  if (!IsUsableHost(target.host) || port < 1 || port > 65535) return false;
   if (!library.functions) {
     NoteTransferError(library.error);
     return false;
@@ -40,8 +47,8 @@ bool RunTransfer(const CurlLibrary& library, const RequestTarget& target,
   CURL* easy = owner.get();
   if (easy == nullptr) return false;
 
-  const std::string url = scheme + "://" + target.host + ":" + std::to_string(port) +
-                          RequestTargetPath(target.objectName);
+  const std::string url = scheme + "://" + address->host + ":" + std::to_string(address->port) +
+                          address->target;
   curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl.easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
   curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

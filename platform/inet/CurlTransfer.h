@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/inet/CurlInternetService.h"
 #include "platform/inet/CurlLibrary.h"
+#include "platform/inet/HttpAddress.h"
 #include "platform/inet/ResponseBuffer.h"
 #include "platform/inet/TransferShare.h"
 
@@ -23,6 +25,11 @@ struct RequestTarget {
   std::string version;    // "HTTP/1.0" or "HTTP/1.1"
   std::uint32_t flags = 0;
 };
+
+// The address `target` names: https with INTERNET_FLAG_SECURE, the scheme's own port when it
+// names none, the object name as a request target (RequestTargetPath). Nothing when the host is
+// not usable (IsUsableHost) or the port is out of range.
+std::optional<HttpAddress> TargetAddress(const RequestTarget& target);
 
 // Sends the request with `headers` (CR LF separated) and `size` bytes of `data` through
 // `library`'s functions, and collects the final response into `response`. Returns false, with

@@ -4,7 +4,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/inet/AsciiNames.h"
 #include "platform/inet/CurlLibrary.h"
 #include "platform/inet/HttpAddress.h"
 #include "platform/inet/RequestHeaders.h"
@@ -109,10 +109,6 @@ std::optional<Socket> Connect(const HttpAddress& address, Clock::time_point unti
   return std::nullopt;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
 // A caller's header line as it goes out: "Name:" when its value is blank.
 std::string Outgoing(const RequestHeaderLine& line) {
   return line.blankValue ? std::string(line.name) + ":" : std::string(line.line);
@@ -124,10 +120,8 @@ std::string RequestText(const HttpAddress& address, const std::string& agent,
                         const std::string& headers) {
   const std::vector<RequestHeaderLine> lines = ParseRequestHeaders(headers);
   const auto callersLine = [&](std::string_view name, std::string ours) {
-    for (const RequestHeaderLine& line : lines) {
-      if (SameName(line.name, name)) return Outgoing(line);
-    }
-    return ours;
+    const RequestHeaderLine* line = FindRequestHeader(lines, name);
+    return line != nullptr ? Outgoing(*line) : ours;
   };
   std::string text = "GET " + address.target + " HTTP/1.0\r\n";
   text += callersLine("Host", "Host: " + address.host +
@@ -138,7 +132,7 @@ std::string RequestText(const HttpAddress& address, const std::string& agent,
     text += line + "\r\n";
   }
   for (const RequestHeaderLine& line : lines) {
-    if (!SameName(line.name, "Host") && !SameName(line.name, "User-Agent")) {
+    if (!SameAsciiName(line.name, "Host") && !SameAsciiName(line.name, "User-Agent")) {
       text += Outgoing(line) + "\r\n";
     }
   }
@@ -277,11 +271,11 @@ class Exchange {
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    if (SameName(name, "Location")) {
+    if (SameAsciiName(name, "Location")) {
       head.location = value;
-    } else if (SameName(name, "Transfer-Encoding")) {
-      head.chunked = value.size() >= 7 && SameName(value.substr(value.size() - 7), "chunked");
-    } else if (SameName(name, "Content-Length")) {
+    } else if (SameAsciiName(name, "Transfer-Encoding")) {
+      head.chunked = value.size() >= 7 && SameAsciiName(value.substr(value.size() - 7), "chunked");
+    } else if (SameAsciiName(name, "Content-Length")) {
       std::size_t length = 0;
       if (value.empty() || value.size() > 18) return Fail(NOT_HTTP);
       for (char c : value) {
@@ -378,11 +372,9 @@ bool RunDirectTransfer(const RequestTarget& first, const std::string& headers,
     NoteTransferError(error);
     return false;
   };
-  HttpAddress address{false, first.host, first.port == 0 ? 80 : first.port,
-                      RequestTargetPath(first.objectName)};
-  if (!IsUsableHost(address.host) || address.port < 1 || address.port > 65535) {
-    return fail(BAD_ADDRESS);
-  }
+  const std::optional<HttpAddress> target = TargetAddress(first);
+  if (!target) return fail(BAD_ADDRESS);
+  HttpAddress address = *target;
   const bool follow = (first.flags & INTERNET_FLAG_NO_AUTO_REDIRECT) == 0;
   for (long redirects = 0;; ++redirects) {
     Exchange exchange(options, end, response);

@@ -1,9 +1,9 @@
 #include "platform/inet/HttpAddress.h"
 
-#include <strings.h>
-
 #include <cctype>
 #include <cstdio>
+
+#include "platform/inet/AsciiNames.h"
 
 namespace cinevora {
 namespace {
@@ -11,10 +11,6 @@ namespace {
 bool IsBlankOrControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte <= 0x20 || byte == 0x7f;
-}
-
-bool SameLetters(std::string_view text, std::string_view lower) {
-  return text.size() == lower.size() && strncasecmp(text.data(), lower.data(), text.size()) == 0;
 }
 
 // "80", "8080": 1 to 65535, digits only. An empty text is the scheme's own port.
@@ -85,9 +81,9 @@ std::optional<HttpAddress> ParseHttpAddress(std::string_view text) {
   HttpAddress address;
   if (const std::size_t separator = text.find("://"); separator != std::string_view::npos) {
     const std::string_view scheme = text.substr(0, separator);
-    if (SameLetters(scheme, "https")) {
+    if (SameAsciiName(scheme, "https")) {
       address.secure = true;
-    } else if (!SameLetters(scheme, "http")) {
+    } else if (!SameAsciiName(scheme, "http")) {
       return std::nullopt;
     }
     text.remove_prefix(separator + 3);

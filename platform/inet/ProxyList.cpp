@@ -1,14 +1,10 @@
 #include "platform/inet/ProxyList.h"
 
-#include <strings.h>
+#include "platform/inet/AsciiNames.h"
 
 namespace cinevora {
 
 namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 std::string AsProxyAddress(std::string_view address) {
   if (address.empty()) return {};
@@ -31,7 +27,7 @@ std::string ProxyForScheme(std::string_view proxyList, std::string_view scheme) 
     const std::size_t equals = entry.find('=');
     if (equals == std::string_view::npos) {
       if (!haveBare) bare = entry, haveBare = true;
-    } else if (SameLetters(entry.substr(0, equals), scheme)) {
+    } else if (SameAsciiName(entry.substr(0, equals), scheme)) {
       return AsProxyAddress(entry.substr(equals + 1));
     }
   }

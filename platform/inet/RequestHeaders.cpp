@@ -1,6 +1,6 @@
 #include "platform/inet/RequestHeaders.h"
 
-#include <strings.h>
+#include "platform/inet/AsciiNames.h"
 
 #include <string>
 #include <vector>
@@ -10,13 +10,6 @@ namespace cinevora {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool HasHeader(const std::vector<std::string_view>& names, std::string_view name) {
-  for (std::string_view n : names) {
-    if (n.size() == name.size() && strncasecmp(n.data(), name.data(), n.size()) == 0) return true;
-  }
-  return false;
-}
 
 void Append(const CurlFunctions& curl, HeaderList& list, const std::string& line) {
   curl_slist* grown = curl.slist_append(list.get(), line.c_str());
@@ -48,18 +41,25 @@ std::vector<RequestHeaderLine> ParseRequestHeaders(std::string_view headers) {
   return lines;
 }
 
+const RequestHeaderLine* FindRequestHeader(const std::vector<RequestHeaderLine>& lines,
+                                           std::string_view name) {
+  for (const RequestHeaderLine& line : lines) {
+    if (SameAsciiName(line.name, name)) return &line;
+  }
+  return nullptr;
+}
+
 HeaderList MakeHeaderList(const CurlFunctions& curl, std::string_view headers, bool sendsData) {
   HeaderList list(nullptr, curl.slist_free_all);
-  std::vector<std::string_view> names;
-  for (const RequestHeaderLine& line : ParseRequestHeaders(headers)) {
-    names.push_back(line.name);
+  const std::vector<RequestHeaderLine> lines = ParseRequestHeaders(headers);
+  for (const RequestHeaderLine& line : lines) {
     // libcurl reads "Name:" as "drop this header" and "Name;" as "send it with no value".
     Append(curl, list, line.blankValue ? std::string(line.name) + ";" : std::string(line.line));
   }
   for (std::string_view own : {std::string_view("Accept"), std::string_view("Expect")}) {
-    if (!HasHeader(names, own)) Append(curl, list, std::string(own) + ":");
+    if (!FindRequestHeader(lines, own)) Append(curl, list, std::string(own) + ":");
   }
-  if (sendsData && !HasHeader(names, "Content-Type")) Append(curl, list, "Content-Type:");
+  if (sendsData && !FindRequestHeader(lines, "Content-Type")) Append(curl, list, "Content-Type:");
   return list;
 }
 

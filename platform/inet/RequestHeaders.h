@@ -23,6 +23,10 @@ struct RequestHeaderLine {
 // a colon, or no name before it, is not a header and is left out), in their order.
 std::vector<RequestHeaderLine> ParseRequestHeaders(std::string_view headers);
 
+// The first of `lines` with the header name `name` (in any case), or null.
+const RequestHeaderLine* FindRequestHeader(const std::vector<RequestHeaderLine>& lines,
+                                           std::string_view name);
+
 // Frees the list with the library's curl_slist_free_all.
 using HeaderList = std::unique_ptr<curl_slist, decltype(CurlFunctions::slist_free_all)>;
 

@@ -44,10 +44,12 @@ QPalette SkinPalette(const SkinColours& c) {
 void ShowPalette(const QPalette& palette) {
   if (palette == QApplication::palette()) return;
   QApplication::setPalette(palette);
-  // Qt (6.4) sends the change to the application object only: the widgets took the new palette
-  // when a new application style sheet re-polished them all, which a re-tint no longer does. Each
-  // widget takes it from this event: it re-reads the application palette, keeps what was set on
-  // it, passes the change on to its children and repaints.
+  // Qt (6.4) passes a new application palette on to the widgets later, from the running event
+  // loop (checked: a widget has it only once the loop has turned). The widgets used to have it at
+  // once because a new application style sheet re-polished them all, which a re-tint no longer
+  // does; so each widget is sent the change here and has the tint when it returns: it re-reads
+  // the application palette, keeps what was set on it, passes the change on to its children and
+  // repaints. Qt's own pass then finds nothing left to change.
   QEvent changed(QEvent::ApplicationPaletteChange);
   for (QWidget* widget : QApplication::allWidgets()) QCoreApplication::sendEvent(widget, &changed);
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 
+#include "DemoAddresses.h"
 #include "ListingPage.h"
 #include "MoviePage.h"
 
@@ -130,12 +131,12 @@ bool DemoSite::Delay() {
 }
 
 void DemoSite::ResolveAddresses() {
-  const std::string self = "http://127.0.0.1:" + std::to_string(port_);
+  const SiteAddresses self = DemoAddressesOnPort(port_);
   addresses_ = options_.addresses;
-  if (addresses_.updateBase.empty()) addresses_.updateBase = self;
-  if (addresses_.siteBase.empty()) addresses_.siteBase = self;
-  if (addresses_.pictureBase.empty()) addresses_.pictureBase = self;
-  if (addresses_.promoLinkUrl.empty()) addresses_.promoLinkUrl = self + "/promo/";
+  if (addresses_.updateBase.empty()) addresses_.updateBase = self.updateBase;
+  if (addresses_.siteBase.empty()) addresses_.siteBase = self.siteBase;
+  if (addresses_.pictureBase.empty()) addresses_.pictureBase = self.pictureBase;
+  if (addresses_.promoLinkUrl.empty()) addresses_.promoLinkUrl = self.promoLinkUrl;
 }
 
 void DemoSite::InstallRoutes() {
