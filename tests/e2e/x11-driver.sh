@@ -71,3 +71,7 @@ click_at() {  # click_at <window> <x> <y> [repeat]
 }
 
 shot() { import -window "$1" "$shots/$2.png" && step "screenshot $shots/$2.png"; }
+
+# xvfb-run can start its command before the server accepts connections, which shows on a loaded
+# machine: nothing goes to the display before it answers.
+wait_for "the X server on $DISPLAY" xdotool getdisplaygeometry
