@@ -13,6 +13,7 @@
 //   catalogue_bench --peak-run BASE   (child) one click against the site at BASE; prints its peak
 //   RSS
 //   catalogue_bench --clicks N        N clicks only, each time printed (to run under a profiler)
+//   catalogue_bench --switches N      N clicks switching between two categories, likewise
 
 #include <curl/curl.h>
 #include <stdlib.h>
@@ -252,14 +253,15 @@ int PeakRun(int& argc, char** argv, const char* siteBase) {
   return 0;
 }
 
-int ClicksOnly(int& argc, char** argv, int count) {
+int ClicksOnly(int& argc, char** argv, int count, bool switching) {
   demo::DemoSite site(SiteOptions(0));
   if (!site.Start()) {
     std::fprintf(stderr, "demo site: %s\n", site.error().c_str());
     return 1;
   }
   Bench bench(argc, argv, site.addresses());
-  for (int i = 0; i < count; ++i) std::printf("%.2f\n", bench.Run(CategoryTable()[4]));
+  for (int i = 0; i < count; ++i)
+    std::printf("%.2f\n", bench.Run(CategoryTable()[switching ? 3 + i % 2 : 4]));
   return 0;
 }
 
@@ -320,7 +322,10 @@ int Main(int& argc, char** argv) {
 
   // The runs above click one category again and again, which re-tints the skin and recolours the
   // list to what they already show; a click on another category redoes both.
+  // The bare work's window goes first: a re-tint repaints every window shown, and that one is
+  // the benchmark's, not the program's.
   std::vector<double> switches;
+  bareWindow.hide();
   for (int i = 0; i < REPEATS; ++i) switches.push_back(bench.Run(CategoryTable()[3 + i % 2]));
   std::printf("click to final box, switching category: median %7.2f ms\n",
               Percentile(switches, 0.5));
@@ -358,6 +363,8 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--peak-run")
     return cinevora::PeakRun(argc, argv, argv[2]);
   if (argc >= 3 && std::string(argv[1]) == "--clicks")
-    return cinevora::ClicksOnly(argc, argv, std::atoi(argv[2]));
+    return cinevora::ClicksOnly(argc, argv, std::atoi(argv[2]), false);
+  if (argc >= 3 && std::string(argv[1]) == "--switches")
+    return cinevora::ClicksOnly(argc, argv, std::atoi(argv[2]), true);
   return cinevora::Main(argc, argv);
 }
