@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QStaticText>
 #include <QStyle>
 #include <algorithm>
 
@@ -14,12 +13,15 @@ void ListCellPainter::SetCellBackground(const QColor& colour) {
   if (colour == cellBackground_) return;
   cellBackground_ = colour;
   pictures_.clear();
+  grounds_.clear();
 }
 
 void ListCellPainter::KeepFor(const QFont& font) const {
   if (font == font_) return;
   pictures_.clear();
   sizes_.clear();
+  grounds_.clear();
+  fits_.clear();
   font_ = font;
 }
 
@@ -32,20 +34,40 @@ QSize ListCellPainter::sizeHint(const QStyleOptionViewItem& option, const QModel
   return *sizes_.insert(cell.text, QStyledItemDelegate::sizeHint(option, index));
 }
 
-QPixmap ListCellPainter::Draw(const QStyleOptionViewItem& option, qreal pixelRatio) const {
-  QPixmap picture(option.rect.size() * pixelRatio);
-  picture.setDevicePixelRatio(pixelRatio);
+const QPixmap& ListCellPainter::Beneath(const QStyleOptionViewItem& option, const Ground& ground) const {
+  if (const auto it = grounds_.constFind(ground); it != grounds_.constEnd()) return *it;
+  if (grounds_.size() >= MAX_GROUNDS) grounds_.clear();
+  QPixmap picture(option.rect.size() * ground.pixelRatio);
+  picture.setDevicePixelRatio(ground.pixelRatio);
   picture.fill(cellBackground_);
   QStyleOptionViewItem cell = option;
   cell.rect.moveTopLeft(QPoint(0, 0));
-  const QString text = cell.text;
+  cell.text.clear();
   const QWidget* widget = cell.widget;
   QStyle* style = widget ? widget->style() : QApplication::style();
   QPainter painter(&picture);
-  // Background, selection and focus frame as the style draws them; the text comes after.
-  cell.text.clear();
   style->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, widget);
-  if (text.isEmpty()) return picture;
+  painter.end();
+  return *grounds_.insert(ground, picture);
+}
+
+const QStaticText& ListCellPainter::Fitted(const QString& text, Qt::TextElideMode mode, int width) const {
+  const Fit fit{text, width};
+  if (const auto it = fits_.constFind(fit); it != fits_.constEnd()) return *it;
+  if (fits_.size() >= MAX_FITS) fits_.clear();
+  QStaticText layout(QFontMetrics(font_).elidedText(text, mode, width));
+  layout.setTextFormat(Qt::PlainText);
+  layout.prepare(QTransform(), font_);
+  return *fits_.insert(fit, layout);
+}
+
+QPixmap ListCellPainter::Draw(const QStyleOptionViewItem& option, const Look& look) const {
+  QPixmap picture = Beneath(option, look.ground);
+  if (look.text.isEmpty()) return picture;
+  QStyleOptionViewItem cell = option;
+  cell.rect.moveTopLeft(QPoint(0, 0));
+  const QWidget* widget = cell.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
 
   // The text's place, colour and ellipsis as the style gives them to a plain text cell.
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
@@ -55,12 +77,11 @@ QPixmap ListCellPainter::Draw(const QStyleOptionViewItem& option, qreal pixelRat
   if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
   const QColor colour =
       cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
-  QStaticText layout(QFontMetrics(cell.font).elidedText(text, cell.textElideMode, area.width()));
-  layout.setTextFormat(Qt::PlainText);
-  layout.prepare(QTransform(), cell.font);
+  const QStaticText& layout = Fitted(look.text, cell.textElideMode, area.width());
   const QSize size = layout.size().toSize();
   const QRect placed = QStyle::alignedRect(cell.direction, QStyle::visualAlignment(cell.direction, cell.displayAlignment),
                                            QSize(std::min(size.width(), area.width()), size.height()), area);
+  QPainter painter(&picture);  // the copy of the cell beneath becomes this picture's own here
   painter.setFont(cell.font);
   painter.setPen(colour);
   painter.drawStaticText(placed.topLeft(), layout);
@@ -74,9 +95,9 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
   KeepFor(cell.font);
   if (pictures_.size() >= MAX_PICTURES) pictures_.clear();
   const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-  Look look{cell.text, cell.rect.size(), static_cast<int>(cell.state), cell.palette.cacheKey(), pixelRatio};
+  const Look look{cell.text, {cell.rect.size(), static_cast<int>(cell.state), cell.palette.cacheKey(), pixelRatio}};
   auto it = pictures_.constFind(look);
-  if (it == pictures_.constEnd()) it = pictures_.insert(look, Draw(cell, pixelRatio));
+  if (it == pictures_.constEnd()) it = pictures_.insert(look, Draw(cell, look));
   painter->drawPixmap(cell.rect.topLeft(), *it);
 }
 
