@@ -12,6 +12,7 @@
 //   catalogue_bench --peak-minimal    (child) a minimal Qt window; prints its peak RSS
 //   catalogue_bench --peak-run BASE   (child) one click against the site at BASE; prints its peak
 //   RSS
+//   catalogue_bench --peak-plain-list FILE  (child) a plain list of the rows in FILE; likewise
 //   catalogue_bench --clicks N        N clicks only, each time printed (to run under a profiler)
 //   catalogue_bench --switches N      N clicks switching between two categories, likewise
 
@@ -233,15 +234,39 @@ demo::DemoSiteOptions SiteOptions(int delayMs) {
   return options;
 }
 
-int PeakMinimal(int& argc, char** argv) {
-  QApplication application(argc, argv);
-  QWidget window;
+// Shows `window` at MainWindow's size, lets it settle for 300 ms and prints the peak RSS.
+int PrintPeakShowing(QWidget& window) {
   window.resize(764, 632);
   window.show();
   const Clock::time_point until = Clock::now() + std::chrono::milliseconds(300);
   while (Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   std::printf("%ld\n", PeakRssKb());
   return 0;
+}
+
+int PeakMinimal(int& argc, char** argv) {
+  QApplication application(argc, argv);
+  QWidget window;
+  return PrintPeakShowing(window);
+}
+
+// A plain Qt list showing the rows of `rowsFile` (title and date a line, tab-separated, UTF-8) in
+// the movie list's face and size: what any window showing those rows pays, for reference.
+int PeakPlainList(int& argc, char** argv, const char* rowsFile) {
+  QApplication application(argc, argv);
+  QFont::insertSubstitution(QString::fromUtf8("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei"));
+  QWidget window;
+  QTreeWidget list(&window);
+  list.setColumnCount(2);
+  list.setGeometry(2, 212, 753, 341);
+  QFont face(QString::fromUtf8("微软雅黑"));
+  face.setPixelSize(12);
+  list.setFont(face);
+  std::ifstream rows(rowsFile);
+  std::string line;
+  while (std::getline(rows, line))
+    list.addTopLevelItem(new QTreeWidgetItem(QString::fromStdString(line).split('\t')));
+  return PrintPeakShowing(window);
 }
 
 int PeakRun(int& argc, char** argv, const char* siteBase) {
@@ -345,9 +370,23 @@ int Main(int& argc, char** argv) {
 
   const long minimal = ChildPeakKb("--peak-minimal");
   const long run = ChildPeakKb("--peak-run " + fast.addresses().siteBase);
+  const std::string rowsFile = std::filesystem::temp_directory_path() /
+                               ("catalogue-bench-rows-" + std::to_string(::getpid()));
+  {
+    std::ofstream out(rowsFile);
+    for (const auto& row : rows)
+      out << ToQString(row[TITLE_COLUMN]).toStdString() << '\t'
+          << ToQString(row[DATE_COLUMN]).toStdString() << '\n';
+  }
+  const long plain = ChildPeakKb("--peak-plain-list " + rowsFile);
+  std::filesystem::remove(rowsFile);
   std::printf(
       "peak RSS: minimal Qt window %.1f MB, click with 100 rows %.1f MB\n", minimal / 1024.0,
       run / 1024.0);
+  std::printf(
+      "for reference, a plain Qt list showing the same 100 rows in the same face: %.1f MB; the "
+      "click with 100 rows over it: %+.1f MB\n",
+      plain / 1024.0, (run - plain) / 1024.0);
   bench::PrintRatio("peak RSS with 100 rows over a minimal window, MB", (run - minimal) / 1024.0,
                     bench::Bar::AT_MOST, 9);
   return 0;
@@ -360,6 +399,8 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (argc >= 2 && std::string(argv[1]) == "--peak-minimal")
     return cinevora::PeakMinimal(argc, argv);
+  if (argc >= 3 && std::string(argv[1]) == "--peak-plain-list")
+    return cinevora::PeakPlainList(argc, argv, argv[2]);
   if (argc >= 3 && std::string(argv[1]) == "--peak-run")
     return cinevora::PeakRun(argc, argv, argv[2]);
   if (argc >= 3 && std::string(argv[1]) == "--clicks")
