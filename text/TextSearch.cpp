@@ -1,7 +1,8 @@
 #include "text/TextSearch.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "text/Characters.h"
@@ -24,38 +25,82 @@ bool HasAsciiLetter(std::string_view text) {
   return false;
 }
 
-// One byte of the sought text as sixteen lanes that match a byte of the text ignoring case: a
-// letter matches its small and its capital form (the capital with bit 5 set is the small one),
-// any other byte only itself.
+// One byte of the sought text, to be matched ignoring case: a letter matches its small and its
+// capital form (the capital with bit 5 set is the small one), any other byte only itself.
 struct Probe {
   unsigned char setBit;  // 0x20 for a letter, else 0
   unsigned char small;
-  __m128i setBits;
-  __m128i value;
 };
 
 Probe MakeProbe(unsigned char byte) {
   const unsigned char small = FoldAscii(byte);
-  const unsigned char setBit = static_cast<unsigned char>(small - 'a') < 26 ? 0x20 : 0;
-  return {setBit, small, _mm_set1_epi8(static_cast<char>(setBit)),
-          _mm_set1_epi8(static_cast<char>(small))};
-}
-
-// A mask with all ones in the lanes of the sixteen bytes from `at` that the probe matches.
-__m128i Matches(const Probe& probe, const unsigned char* at) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  return _mm_cmpeq_epi8(_mm_or_si128(bytes, probe.setBits), probe.value);
+  return {static_cast<unsigned char>(static_cast<unsigned char>(small - 'a') < 26 ? 0x20 : 0), small};
 }
 
 bool Matches(const Probe& probe, unsigned char byte) { return (byte | probe.setBit) == probe.small; }
 
+// The places whose first and last bytes match the sought text's, a block of places at a time.
+// Each scan starts at `at` and goes on while a whole block of places, and the sought text from
+// its last place, lies within `size` bytes. It returns the mask of the first block with a
+// candidate (bit i: place at + i), `at` left on that block, or 0 with `at` on the first place not
+// scanned.
+struct Candidates {
+  const unsigned char* bytes;
+  std::size_t size;
+  std::size_t lastIndex;  // of the sought text
+  Probe first, last;
+};
+
+// Sixteen places a time (SSE2, on every x86-64 processor).
+std::uint32_t NextCandidates16(const Candidates& scan, std::size_t& at) {
+  const __m128i firstSet = _mm_set1_epi8(static_cast<char>(scan.first.setBit));
+  const __m128i firstSmall = _mm_set1_epi8(static_cast<char>(scan.first.small));
+  const __m128i lastSet = _mm_set1_epi8(static_cast<char>(scan.last.setBit));
+  const __m128i lastSmall = _mm_set1_epi8(static_cast<char>(scan.last.small));
+  for (; at + scan.lastIndex + 16 <= scan.size; at += 16) {
+    const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(scan.bytes + at));
+    const __m128i lasts =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(scan.bytes + at + scan.lastIndex));
+    const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(firsts, firstSet), firstSmall),
+                      _mm_cmpeq_epi8(_mm_or_si128(lasts, lastSet), lastSmall))));
+    if (mask != 0) return mask;
+  }
+  return 0;
+}
+
+// Thirty-two places a time, on processors with AVX2.
+__attribute__((target("avx2"))) std::uint32_t NextCandidates32(const Candidates& scan,
+                                                                std::size_t& at) {
+  const __m256i firstSet = _mm256_set1_epi8(static_cast<char>(scan.first.setBit));
+  const __m256i firstSmall = _mm256_set1_epi8(static_cast<char>(scan.first.small));
+  const __m256i lastSet = _mm256_set1_epi8(static_cast<char>(scan.last.setBit));
+  const __m256i lastSmall = _mm256_set1_epi8(static_cast<char>(scan.last.small));
+  for (; at + scan.lastIndex + 32 <= scan.size; at += 32) {
+    const __m256i firsts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(scan.bytes + at));
+    const __m256i lasts =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(scan.bytes + at + scan.lastIndex));
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(firsts, firstSet), firstSmall),
+                         _mm256_cmpeq_epi8(_mm256_or_si256(lasts, lastSet), lastSmall))));
+    if (mask != 0) return mask;
+  }
+  return 0;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
 }  // namespace
 
 TextSearch::TextSearch(std::string_view text, std::string_view sought, std::size_t origin,
-                       bool ignoreCase)
+                       bool ignoreCase, Lanes lanes)
     : text_(text),
       sought_(sought),
       foldCase_(ignoreCase && HasAsciiLetter(sought)),
+      wide_(lanes == Lanes::WIDEST && HasAvx2()),
       knownStart_(origin) {
 }
 
@@ -104,26 +149,30 @@ std::size_t TextSearch::NextExact(std::size_t from) {
   return kNotFound;
 }
 
-// Candidates are the places whose first and last bytes match the sought text's, sixteen places
-// at a time; only they are compared whole. The places too close to the end for a whole block are
+std::size_t TextSearch::FirstWhole(std::size_t at, std::uint32_t candidates) {
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const std::size_t position = at + static_cast<std::size_t>(__builtin_ctz(candidates));
+    if (MatchesIgnoringCase(position) && StartsCharacter(position)) return position;
+  }
+  return kNotFound;
+}
+
+// Candidates are the places whose first and last bytes match the sought text's, found a block at
+// a time; only they are compared whole. The places too close to the end for a whole block are
 // tried one by one.
 std::size_t TextSearch::NextFolded(std::size_t from) {
-  const unsigned char* bytes = Bytes(text_);
-  const std::size_t lastIndex = sought_.size() - 1;
-  const Probe first = MakeProbe(static_cast<unsigned char>(sought_.front()));
-  const Probe last = MakeProbe(static_cast<unsigned char>(sought_.back()));
+  const Candidates scan{Bytes(text_), text_.size(), sought_.size() - 1,
+                        MakeProbe(static_cast<unsigned char>(sought_.front())),
+                        MakeProbe(static_cast<unsigned char>(sought_.back()))};
   std::size_t at = from;
-  for (; at + lastIndex + 16 <= text_.size(); at += 16) {
-    auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_and_si128(Matches(first, bytes + at), Matches(last, bytes + at + lastIndex))));
-    while (candidates != 0) {
-      const std::size_t position = at + static_cast<std::size_t>(__builtin_ctz(candidates));
-      if (MatchesIgnoringCase(position) && StartsCharacter(position)) return position;
-      candidates &= candidates - 1;
-    }
+  if (wide_) {
+    for (std::uint32_t candidates; (candidates = NextCandidates32(scan, at)) != 0; at += 32)
+      if (const std::size_t position = FirstWhole(at, candidates); position != kNotFound) return position;
   }
-  for (; at + lastIndex < text_.size(); ++at) {
-    if (Matches(first, bytes[at]) && Matches(last, bytes[at + lastIndex]) &&
+  for (std::uint32_t candidates; (candidates = NextCandidates16(scan, at)) != 0; at += 16)
+    if (const std::size_t position = FirstWhole(at, candidates); position != kNotFound) return position;
+  for (; at + scan.lastIndex < scan.size; ++at) {
+    if (Matches(scan.first, scan.bytes[at]) && Matches(scan.last, scan.bytes[at + scan.lastIndex]) &&
         MatchesIgnoringCase(at) && StartsCharacter(at)) {
       return at;
     }

@@ -1,13 +1,15 @@
-// FindText takes shortcuts (memmem on a folded copy made block by block, a character walk that
-// only looks back to the last start it knows). Here it is held against the rule itself, a plain
-// walk over every character, on random texts made of few byte values so that matches, lead
-// bytes and second bytes that look like letters are frequent, and on texts long enough to cross
-// the folded blocks.
+// FindText takes shortcuts (memmem, candidates found by comparing blocks of places at once, a
+// character walk that only looks back to the last start it knows). Here it is held against the
+// rule itself, a plain walk over every character, on random texts made of few byte values so that
+// matches, lead bytes and second bytes that look like letters are frequent, and on texts long
+// enough to cross the blocks, in blocks of the widest compares this processor has and of sixteen
+// places.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "text/AnsiText.h"
+#include "text/TextSearch.h"
 
 namespace cinevora {
 namespace {
@@ -66,9 +68,15 @@ TEST(FindTextModel, AgreesWithAPlainWalk) {
   }
 }
 
-TEST(FindTextModel, LongTextsAcrossSixteenByteBlocks) {
+// FindText's answer for `start` 1, with the search's blocks `lanes` wide.
+int FindWithLanes(const Text& text, const Text& sought, bool ignoreCase, TextSearch::Lanes lanes) {
+  const std::size_t found = TextSearch(text, sought, 0, ignoreCase, lanes).Next(0);
+  return found == TextSearch::kNotFound ? -1 : static_cast<int>(found) + 1;
+}
+
+TEST(FindTextModel, LongTextsAcrossBlocks) {
   std::mt19937 random(7);
-  for (const std::size_t size : {255u, 256u, 300u, 1000u, 70000u, 200000u}) {
+  for (const std::size_t size : {40u, 63u, 255u, 256u, 300u, 1000u, 70000u, 200000u}) {
     // Mostly lead bytes, so the character walk matters far from the start.
     Text text(size, '\x81');
     for (std::size_t i = 0; i < size; i += 97) text[i] = 'x';
@@ -81,6 +89,9 @@ TEST(FindTextModel, LongTextsAcrossSixteenByteBlocks) {
             << "size " << size << " at " << at;
         ASSERT_EQ(FindText(page, "NeEdLe", 2, ignoreCase), ModelFind(page, "NeEdLe", 2, ignoreCase, false))
             << "size " << size << " at " << at;
+        for (const auto lanes : {TextSearch::Lanes::WIDEST, TextSearch::Lanes::SIXTEEN})
+          ASSERT_EQ(FindWithLanes(page, "nEeDlE", ignoreCase, lanes), ModelFind(page, "nEeDlE", 1, ignoreCase, false))
+              << "size " << size << " at " << at << " lanes " << static_cast<int>(lanes);
       }
     }
   }
