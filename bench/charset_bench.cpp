@@ -6,6 +6,7 @@
 #include <unicode/ucnv.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <cstdio>
 #include <map>
@@ -70,14 +71,32 @@ void RetainFreedMemory() {
   (void)done;
 }
 
-template <Bytes (*Convert)(const Bytes&), bool WARM_HEAP>
-void BM_Convert(benchmark::State& state) {
-  if (WARM_HEAP) RetainFreedMemory();
-  for (auto _ : state) benchmark::DoNotOptimize(Convert(Page()));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Page().size()));
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-Bytes ConvertWithDefaults(const Bytes& page) { return ConvertCharset(page); }
+// ConvertCharset and the direct ICU conversion of the same page, one after the other in every
+// iteration, each on this thread's processor clock: a machine whose speed drifts while the
+// benchmark runs slows both alike. The counters are the milliseconds of each per iteration.
+template <bool WARM_HEAP>
+void BM_ConvertAgainstIcu(benchmark::State& state) {
+  if (WARM_HEAP) RetainFreedMemory();
+  double stream = 0;
+  double direct = 0;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    benchmark::DoNotOptimize(ConvertCharset(Page()));
+    const double between = ThreadSeconds();
+    benchmark::DoNotOptimize(DirectIcuConvert(Page()));
+    direct += ThreadSeconds() - between;
+    stream += between - start;
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["ConvertCharset_ms"] = stream / iterations * 1e3;
+  state.counters["DirectIcu_ms"] = direct / iterations * 1e3;
+}
 
 void BM_BlankLineReplace(benchmark::State& state) {
   const Text description = Description(1 << 20);
@@ -93,10 +112,11 @@ BENCHMARK(BM_BlankLineReplace)->Unit(benchmark::kMillisecond);
 // Processor time on both sides (each runs on one thread): it stays meaningful while other work
 // shares the machine, wall time does not.
 void PrintRatio(const bench::KeepingReporter& reporter, const std::string& suffix) {
-  const double direct = reporter.Seconds("DirectIcuConvert" + suffix);
+  const std::string run = "ConvertCharset_vs_ICU" + suffix;
+  const double direct = reporter.Counter(run, "DirectIcu_ms");
   if (direct <= 0) return;
   bench::PrintRatio("ConvertCharset / direct ICU conversion" + suffix,
-                    reporter.Seconds("ConvertCharset" + suffix) / direct, bench::Bar::AT_MOST, 2.0);
+                    reporter.Counter(run, "ConvertCharset_ms") / direct, bench::Bar::AT_MOST, 2.0);
 }
 
 }  // namespace
@@ -104,14 +124,10 @@ void PrintRatio(const bench::KeepingReporter& reporter, const std::string& suffi
 
 int main(int argc, char** argv) {
   using namespace cinevora;
-  // Registered here, after the blank-line replace, in this order: the warm-heap runs last.
-  benchmark::RegisterBenchmark("ConvertCharset", BM_Convert<ConvertWithDefaults, false>)
+  // Registered here, after the blank-line replace, in this order: the warm-heap run last.
+  benchmark::RegisterBenchmark("ConvertCharset_vs_ICU", BM_ConvertAgainstIcu<false>)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("DirectIcuConvert", BM_Convert<DirectIcuConvert, false>)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("ConvertCharset/warm_heap", BM_Convert<ConvertWithDefaults, true>)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("DirectIcuConvert/warm_heap", BM_Convert<DirectIcuConvert, true>)
+  benchmark::RegisterBenchmark("ConvertCharset_vs_ICU/warm_heap", BM_ConvertAgainstIcu<true>)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   bench::KeepingReporter reporter;

@@ -32,6 +32,8 @@ void KeepingReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
     seconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
     realSeconds_[run.run_name.str()] = run.GetAdjustedRealTime();
+    for (const auto& [counter, value] : run.counters)
+      counters_[run.run_name.str() + '\0' + counter] = value.value;
   }
 }
 
@@ -45,5 +47,9 @@ double Find(const std::map<std::string, double>& seconds, const std::string& nam
 double KeepingReporter::Seconds(const std::string& name) const { return Find(seconds_, name); }
 
 double KeepingReporter::RealSeconds(const std::string& name) const { return Find(realSeconds_, name); }
+
+double KeepingReporter::Counter(const std::string& name, const std::string& counter) const {
+  return Find(counters_, name + '\0' + counter);
+}
 
 }  // namespace cinevora::bench

@@ -19,7 +19,8 @@ bool PrintRatio(std::string_view what, double value, Bar bar, double limit);
 
 // Google Benchmark's console output without the library's note that Debian built it without
 // NDEBUG (it says nothing about our code), keeping the processor and the wall time per iteration
-// of each run by name; with --benchmark_repetitions the median stands for the benchmark.
+// and the counters of each run by name; with --benchmark_repetitions the median stands for the
+// benchmark.
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
   bool ReportContext(const Context& context) override;
@@ -29,10 +30,13 @@ class KeepingReporter : public benchmark::ConsoleReporter {
   double Seconds(const std::string& name) const;
   // Wall-clock seconds per iteration of the run `name`; 0 when it did not run.
   double RealSeconds(const std::string& name) const;
+  // The value of the run's counter `counter`; 0 when either is missing.
+  double Counter(const std::string& name, const std::string& counter) const;
 
  private:
   std::map<std::string, double> seconds_;
   std::map<std::string, double> realSeconds_;
+  std::map<std::string, double> counters_;  // by run name, a NUL, and counter name
 };
 
 }  // namespace cinevora::bench
