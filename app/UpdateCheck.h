@@ -16,7 +16,8 @@ void StartUpdateDownload(Program& program);
 
 // Takes the update file from program.UpdateDownload when the start fetched it ahead (waiting
 // for it), else downloads UPDATE_BASE + "/qatrelux.txt" with the toolkit's plain download
-// (blocking); keeps the body up to its first NUL in FetchedVersion and compares it byte for byte with ExpectedVersion.
+// (blocking); keeps the body up to its first NUL in FetchedVersion and compares it byte for byte
+// with ExpectedVersion.
 // Returns true when they are equal. Otherwise asks the user through up to three message boxes,
 // opens UPDATE_BASE in the browser, ends the program with exit code 0 and returns false: the
 // caller must return at once. UI thread.

@@ -7,6 +7,14 @@
 
 namespace cinevora {
 
+namespace {
+
+QStyle* StyleOf(const QStyleOptionViewItem& cell) {
+  return cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+}
+
+}  // namespace
+
 ListCellPainter::ListCellPainter(QObject* parent) : QStyledItemDelegate(parent) {}
 
 void ListCellPainter::SetCellBackground(const QColor& colour) {
@@ -43,10 +51,8 @@ const QPixmap& ListCellPainter::Beneath(const QStyleOptionViewItem& option, cons
   QStyleOptionViewItem cell = option;
   cell.rect.moveTopLeft(QPoint(0, 0));
   cell.text.clear();
-  const QWidget* widget = cell.widget;
-  QStyle* style = widget ? widget->style() : QApplication::style();
   QPainter painter(&picture);
-  style->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, widget);
+  StyleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, cell.widget);
   painter.end();
   return *grounds_.insert(ground, picture);
 }
@@ -61,17 +67,13 @@ const QStaticText& ListCellPainter::Fitted(const QString& text, Qt::TextElideMod
   return *fits_.insert(fit, layout);
 }
 
-QPixmap ListCellPainter::Draw(const QStyleOptionViewItem& option, const Look& look) const {
-  QPixmap picture = Beneath(option, look.ground);
+QPixmap ListCellPainter::Draw(const QStyleOptionViewItem& cell, const Look& look) const {
+  QPixmap picture = Beneath(cell, look.ground);
   if (look.text.isEmpty()) return picture;
-  QStyleOptionViewItem cell = option;
-  cell.rect.moveTopLeft(QPoint(0, 0));
-  const QWidget* widget = cell.widget;
-  QStyle* style = widget ? widget->style() : QApplication::style();
 
   // The text's place, colour and ellipsis as the style gives them to a plain text cell.
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+  const int margin = StyleOf(cell)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+  const QRect area = QRect(QPoint(0, 0), cell.rect.size()).adjusted(margin, 0, -margin, 0);
   if (area.width() <= 0) return picture;
   QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
@@ -79,8 +81,9 @@ QPixmap ListCellPainter::Draw(const QStyleOptionViewItem& option, const Look& lo
       cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
   const QStaticText& layout = Fitted(look.text, cell.textElideMode, area.width());
   const QSize size = layout.size().toSize();
-  const QRect placed = QStyle::alignedRect(cell.direction, QStyle::visualAlignment(cell.direction, cell.displayAlignment),
-                                           QSize(std::min(size.width(), area.width()), size.height()), area);
+  const QRect placed =
+      QStyle::alignedRect(cell.direction, QStyle::visualAlignment(cell.direction, cell.displayAlignment),
+                          QSize(std::min(size.width(), area.width()), size.height()), area);
   QPainter painter(&picture);  // the copy of the cell beneath becomes this picture's own here
   painter.setFont(cell.font);
   painter.setPen(colour);
